@@ -1,0 +1,17 @@
+#pragma once
+
+class QRect;
+
+// The arithmetic that adapts a layout made for one display to another.
+
+// number * numerator / denominator, rounded to the nearest whole number,
+// halves away from zero. `denominator` must not be 0.
+int MulDiv(int number, int numerator, int denominator);
+
+// Scales each edge of `bounds` by m / d: the left and top edges, and the right
+// and bottom edges, each rounded on its own, so that neighbours stay flush.
+QRect ScaleEdges(const QRect& bounds, int m, int d);
+
+// A font given by its character height in pixels (negative, as stored) on a
+// display of `ppi`: its point size scaled by m / d, back as such a height.
+int ScaleFontHeight(int height, int m, int d, int ppi);

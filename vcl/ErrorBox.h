@@ -1,0 +1,10 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// Shows `text` in a modal message box over `owner`: `title` as caption, the
+// stop icon and a single OK button. Returns when the user has dismissed it,
+// with the window that was active active again and the focus where it was,
+// whether or not a window manager would have seen to that.
+void ShowErrorBox(QWidget* owner, const QString& title, const QString& text);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <string_view>
+#include <vector>
+
+#include "FormDefinition.h"
+
+class Published;
+class QWidget;
+
+// What reading leaves to the form itself: where its outer frame goes, and the
+// controls in the order that Tab visits them.
+struct FormLayout {
+    QRect frame;
+    std::vector<QWidget*> tabOrder;
+};
+
+// Builds `form` as `definition` describes it: sets the form's properties,
+// creates each child control as a child of the form by its class name, sets
+// the control's properties, stores it in the published field of its name and
+// binds its events to the published handlers they name. At the end the layout
+// is adapted to the display. `className` is the form's own class, which the
+// definition must name.
+//
+// Throws EReadError naming the object and property for a class, property,
+// value, field or handler that is not known, and for a published field that
+// no object fills.
+FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject& definition,
+                    const Published& published);

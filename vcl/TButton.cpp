@@ -1,0 +1,29 @@
+#include "TButton.h"
+
+#include <QKeyEvent>
+
+#include "EventDispatch.h"
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    // Outside a dialog no button is a default button; it must not become one
+    // on focus either, whatever the style says.
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        DispatchEvent([this] {
+            if (OnClick) {
+                OnClick(this);
+            }
+        });
+    });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    // Enter on a focused button clicks it on every style; the toolkit does so
+    // only for default buttons.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

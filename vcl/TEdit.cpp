@@ -1,0 +1,32 @@
+#include "TEdit.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <limits>
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // A field holds whatever is typed or pasted into it; nothing is cut off.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string TEdit::Text() const {
+    return text().toStdString();
+}
+
+void TEdit::SetText(std::string_view text) {
+    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // The toolkit selects only on Tab and Backtab. Here every entry selects,
+    // except a left click, which places the caret, and a return of the focus
+    // to the window or from a popup, which keeps the selection as it was.
+    const Qt::FocusReason reason = event->reason();
+    const bool leftClick =
+        reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (!leftClick && !returning) {
+        selectAll();
+    }
+}

@@ -1,0 +1,90 @@
+#include "TForm.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QWindow>
+#include <string>
+
+#include "EReadError.h"
+#include "FormDefinition.h"
+#include "FormReader.h"
+#include "TApplication.h"
+
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+void TForm::Close() {
+    close();
+}
+
+void TForm::ReadDefinition(std::string_view className, const Published& published) {
+    const QString resource =
+        QStringLiteral(":/") +
+        QString::fromUtf8(className.data(), qsizetype(className.size())).toUpper();
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EReadError("no form definition " + resource.toStdString());
+    }
+    const QByteArray text = file.readAll();
+    const FormObject definition = ParseFormDefinition(
+        std::string_view(text.constData(), std::size_t(text.size())), resource.toStdString());
+    FormLayout layout = ReadForm(*this, className, definition, published);
+    designedFrame_ = layout.frame;
+    tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
+    // Until the windowing system tells the size of its frame, the client
+    // area takes the whole stored size.
+    setGeometry(designedFrame_);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitFrame();
+    if (!shown_) {
+        shown_ = true;
+        FocusFirstControl();
+        // Take the keyboard even where no window manager hands it over.
+        activateWindow();
+    }
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitFrame();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && Application != nullptr && Application->MainForm() == this) {
+        Application->Terminate();
+    }
+}
+
+void TForm::FitFrame() {
+    // The stored size is that of the outer frame. Once the frame is known,
+    // the client area gives up what the frame takes, and the frame goes to
+    // the stored place.
+    if (frameFitted_ || !isVisible() || designedFrame_.isEmpty()) {
+        return;
+    }
+    const QMargins margins =
+        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (margins.isNull()) {
+        return;
+    }
+    frameFitted_ = true;
+    resize(designedFrame_.width() - margins.left() - margins.right(),
+           designedFrame_.height() - margins.top() - margins.bottom());
+    move(designedFrame_.topLeft());
+}
+
+void TForm::FocusFirstControl() {
+    if (focusWidget() != nullptr) {
+        return;
+    }
+    for (const QPointer<QWidget>& control : tabOrder_) {
+        if (control && control->isEnabled() && control->isVisibleTo(this) &&
+            (control->focusPolicy() & Qt::TabFocus) != 0) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
+class Published;
+
+// A window whose controls, look and wiring come from its form definition, a
+// resource named after the form's class in capitals (TFORM1 for TForm1).
+// Closing the application's main form ends the application.
+class TForm : public QWidget {
+public:
+    void Close();
+
+protected:
+    explicit TForm(QWidget* owner = nullptr);
+
+    // Reads the definition of `className` into this form; throws EReadError.
+    void ReadDefinition(std::string_view className, const Published& published);
+
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FitFrame();
+    void FocusFirstControl();
+
+    QRect designedFrame_;
+    std::vector<QPointer<QWidget>> tabOrder_;
+    bool shown_ = false;
+    bool frameFitted_ = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+#include <string_view>
+
+// A caption. It takes no focus and sizes itself to its text in its font.
+class TLabel : public QLabel {
+public:
+    static constexpr std::string_view ClassName = "TLabel";
+
+    explicit TLabel(QWidget* parent = nullptr);
+
+    void SetCaption(std::string_view caption);
+    // Fits the size to the caption, keeping the top left corner.
+    void AdjustBounds();
+
+protected:
+    void changeEvent(QEvent* event) override;
+};

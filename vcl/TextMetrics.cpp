@@ -1,0 +1,9 @@
+#include "TextMetrics.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+int TextHeight(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+}
