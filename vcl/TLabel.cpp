@@ -19,7 +19,7 @@ void TLabel::SetCaption(std::string_view caption) {
 
 void TLabel::AdjustBounds() {
     const QFontMetricsF metrics(font());
-    const auto width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text())));
+    const auto width = static_cast<int>(std::lround(metrics.horizontalAdvance(text())));
     resize(width, TextHeight(font()));
 }
 
