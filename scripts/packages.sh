@@ -18,3 +18,6 @@ ensure_packages() {
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+
+# What the tests need on top of that.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils)
