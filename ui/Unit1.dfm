@@ -32,6 +32,7 @@ object Form1: TForm1
     Width = 71
     Height = 19
     Caption = 'Слагаемое'
+    FocusControl = Edit1
   end
   object Label3: TLabel
     Left = 232
@@ -39,6 +40,7 @@ object Form1: TForm1
     Width = 71
     Height = 19
     Caption = 'Слагаемое'
+    FocusControl = Edit2
   end
   object Label4: TLabel
     Left = 456
@@ -46,12 +48,14 @@ object Form1: TForm1
     Width = 45
     Height = 19
     Caption = 'Сумма'
+    FocusControl = Edit3
   end
   object Edit1: TEdit
     Left = 8
     Top = 24
     Width = 153
     Height = 27
+    AccessibleName = 'Слагаемое 1'
     TabOrder = 0
   end
   object Edit2: TEdit
@@ -59,6 +63,7 @@ object Form1: TForm1
     Top = 24
     Width = 161
     Height = 27
+    AccessibleName = 'Слагаемое 2'
     TabOrder = 1
   end
   object Button1: TButton

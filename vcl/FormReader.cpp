@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 
 #include "DisplayScaling.h"
@@ -42,6 +43,8 @@ struct ReadObject {
     bool ownFont = false;
     FontSpec font;
     void (*loaded)(QWidget&) = nullptr;
+    // The control a label stands for, bound once every control exists.
+    std::optional<std::string> focusControl;
 };
 
 struct FormSettings {
@@ -208,6 +211,15 @@ void SetTextHeight(Reading& reading, ReadObject&, const FormValue& value) {
 void SetTabOrder(Reading&, ReadObject& object, const FormValue& value) {
     object.tabOrder = AsInteger(value);
 }
+void SetAccessibleName(Reading&, ReadObject& object, const FormValue& value) {
+    object.widget->setAccessibleName(ToQString(AsString(value)));
+}
+void SetFocusControl(Reading&, ReadObject& object, const FormValue& value) {
+    if (value.kind != FormValue::Kind::Identifier) {
+        throw BadValue{"expected the name of a control"};
+    }
+    object.focusControl = value.text;
+}
 void SetLabelCaption(Reading&, ReadObject& object, const FormValue& value) {
     static_cast<TLabel*>(object.widget)->SetCaption(AsString(value));
 }
@@ -254,6 +266,7 @@ std::vector<PropertyInfo> ControlProperties(std::vector<PropertyInfo> own) {
         {"Font.Name", SetFontName},
         {"Font.Style", SetFontStyle},
         {"ParentFont", SetParentFont},
+        {"AccessibleName", SetAccessibleName},
     };
     properties.insert(properties.end(), own.begin(), own.end());
     return properties;
@@ -266,7 +279,8 @@ QWidget* Create(QWidget& parent) {
 
 const std::vector<ClassInfo>& ControlClasses() {
     static const std::vector<ClassInfo> classes = {
-        {TLabel::ClassName, Create<TLabel>, ControlProperties({{"Caption", SetLabelCaption}}),
+        {TLabel::ClassName, Create<TLabel>,
+         ControlProperties({{"Caption", SetLabelCaption}, {"FocusControl", SetFocusControl}}),
          [](QWidget& label) { static_cast<TLabel&>(label).AdjustBounds(); }},
         {TEdit::ClassName, Create<TEdit>, ControlProperties({{"TabOrder", SetTabOrder}}), nullptr},
         {TButton::ClassName, Create<TButton>,
@@ -349,6 +363,27 @@ ReadObject ReadControl(Reading& reading, QWidget& form, const FormObject& object
     return read;
 }
 
+// A label that names its control becomes that control's buddy: the control
+// is then known by the label's caption, as a screen reader tells it.
+void BindFocusControl(QWidget& form, const FormObject& object, const ReadObject& read) {
+    if (!read.focusControl) {
+        return;
+    }
+    // Where a property is given twice, the last one counts.
+    const auto reversed = object.properties | std::views::reverse;
+    const auto property = std::ranges::find(reversed, "FocusControl", &FormProperty::name);
+    const std::string where = Where(object, &*property) + ": ";
+    const std::string& name = *read.focusControl;
+    auto* control = form.findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) {
+        throw EReadError(where + "the form has no control " + name);
+    }
+    if ((control->focusPolicy() & Qt::TabFocus) == 0) {
+        throw EReadError(where + name + " takes no focus");
+    }
+    static_cast<TLabel*>(read.widget)->setBuddy(control);
+}
+
 std::vector<QWidget*> TabOrder(const std::vector<ReadObject>& controls) {
     std::vector<const ReadObject*> ordered;
     for (const ReadObject& control : controls) {
@@ -390,6 +425,9 @@ FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject&
             throw EReadError("the definition of " + std::string(className) +
                              " has no object for the field " + field.name);
         }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        BindFocusControl(form, definition.children[i], controls[i]);
     }
 
     // Adapt to the display: first the form's font to the density, then the

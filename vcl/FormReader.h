@@ -19,12 +19,15 @@ struct FormLayout {
 // Builds `form` as `definition` describes it: sets the form's properties,
 // creates each child control as a child of the form by its class name, sets
 // the control's properties, stores it in the published field of its name and
-// binds its events to the published handlers they name. At the end the layout
-// is adapted to the display. `className` is the form's own class, which the
-// definition must name.
+// binds its events to the published handlers they name. A label's
+// FocusControl names the control it captions, which assistive technologies
+// then know by the label's caption unless the control's AccessibleName gives
+// another name. At the end the layout is adapted to the display. `className`
+// is the form's own class, which the definition must name.
 //
 // Throws EReadError naming the object and property for a class, property,
-// value, field or handler that is not known, and for a published field that
-// no object fills.
+// value, field or handler that is not known, for a FocusControl that names no
+// control that takes the focus, and for a published field that no object
+// fills.
 FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject& definition,
                     const Published& published);

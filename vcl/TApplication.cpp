@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QWidget>
 #include <cstdio>
 
@@ -18,6 +19,12 @@ TApplication::TApplication(int& argc, char** argv)
     // The main form's closing ends the program, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The file is named, not sought among the installed translations, so
+    // starting stays quick.
+    if (toolkitTexts_.load(QStringLiteral("qtbase_ru.qm"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkitTexts_);
+    }
 }
 
 TApplication::~TApplication() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@ class TForm;
 // The one application object of the process: it owns the forms, runs the
 // message loop and shows every failure that leaves an event handler. Its
 // title, the caption of its error boxes, comes from the executable's name.
+// The toolkit's own texts, such as a field's context menu, are in Russian, as
+// the interface is, wherever the toolkit's Russian translation is installed.
 class TApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -50,6 +53,7 @@ private:
     void AddForm(const std::function<std::unique_ptr<TForm>()>& create);
 
     QApplication qt_;
+    QTranslator toolkitTexts_;
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

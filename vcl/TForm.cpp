@@ -41,6 +41,11 @@ void TForm::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         FocusFirstControl();
+        // A window manager frames the window before it maps it, often
+        // without moving it: the first exposure is when the frame is known.
+        if (windowHandle() != nullptr) {
+            windowHandle()->installEventFilter(this);
+        }
         // Take the keyboard even where no window manager hands it over.
         activateWindow();
     }
@@ -56,6 +61,13 @@ void TForm::closeEvent(QCloseEvent* event) {
     if (event->isAccepted() && Application != nullptr && Application->MainForm() == this) {
         Application->Terminate();
     }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        FitFrame();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::FitFrame() {

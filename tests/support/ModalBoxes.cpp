@@ -20,6 +20,8 @@ void Poll(int armed, QDeadlineTimer deadline) {
         seen = SeenMessageBox{box->windowTitle(), box->text(), box->icon(),
                               static_cast<int>(box->standardButtons()),
                               static_cast<int>(box->buttons().size())};
+        seen->textFormat = static_cast<int>(box->textFormat());
+        seen->mouseGrabbed = QWidget::mouseGrabber() != nullptr;
         box->done(QMessageBox::Ok);
         return;
     }

@@ -12,6 +12,8 @@ struct SeenMessageBox {
     int icon = 0;      // QMessageBox::Icon
     int buttons = 0;   // QMessageBox::StandardButtons
     int buttonCount = 0;
+    int textFormat = 0;         // Qt::TextFormat
+    bool mouseGrabbed = false;  // some widget held the mouse while it showed
 };
 
 // Arms a watcher that records the next modal message box and presses its

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The console report, followed by a table that sets each case's time for our
+// conversion beside that of the standard library's on the same inputs.
+// Benchmarks are named "<case>/<contender>". The table follows `names`, the
+// benchmarks in the order they were registered, whatever order they ran in;
+// the first contender of a case is the baseline the others are divided by.
+// With repetitions the medians are compared, otherwise the single runs.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    explicit RatioReporter(std::vector<std::string> names);
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    struct Timing {
+        double nanosecondsPerItem = 0;
+        bool median = false;
+    };
+
+    std::vector<std::string> names_;
+    std::map<std::string, Timing> timings_;
+};

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QMessageBox>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "ModalBoxes.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "Unit1.h"
+
+namespace {
+
+// What a screen reader is told of an alert while it shows.
+struct Announcement {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QStringList texts;  // its static texts
+};
+
+std::vector<Announcement> announcements;
+
+void RecordAlert(QAccessibleEvent* event) {
+    QAccessibleInterface* alert = event->accessibleInterface();
+    if (event->type() != QAccessible::Alert || alert == nullptr) {
+        return;
+    }
+    Announcement announcement{alert->role(), alert->text(QAccessible::Name), {}};
+    for (int i = 0; i < alert->childCount(); ++i) {
+        if (QAccessibleInterface* child = alert->child(i);
+            child != nullptr && child->role() == QAccessible::StaticText) {
+            announcement.texts.append(child->text(QAccessible::Name));
+        }
+    }
+    announcements.push_back(announcement);
+}
+
+// Form1 as an assistive technology sees it. Accessibility is switched on as
+// a screen reader would switch it on; the events it is sent are caught here.
+class AccessibleForm1 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QPlatformAccessibility* accessibility =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(accessibility, nullptr);
+        announcements.clear();
+        QAccessible::installUpdateHandler(RecordAlert);
+        accessibility->setActive(true);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    void TearDown() override {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
+    static QAccessibleInterface* Interface(QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control);
+    }
+
+    TForm1 form;
+};
+
+// The label that captions `control` for an assistive technology, if any.
+QObject* LabelOf(QWidget* control) {
+    const auto relations =
+        QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+    return relations.empty() ? nullptr : relations.front().first->object();
+}
+
+struct ControlRow {
+    std::string name;
+    QWidget* control;
+    QAccessible::Role role;
+    QString accessibleName;
+    QObject* label;  // the caption above it, or none
+};
+
+TEST_F(AccessibleForm1, KnowsEachFieldAndButtonByItsCaption) {
+    const std::vector<ControlRow> rows = {
+        {"first addend", form.Edit1, QAccessible::EditableText, QStringLiteral("Слагаемое 1"),
+         form.Label2},
+        {"second addend", form.Edit2, QAccessible::EditableText, QStringLiteral("Слагаемое 2"),
+         form.Label3},
+        {"sum", form.Edit3, QAccessible::EditableText, QStringLiteral("Сумма"), form.Label4},
+        {"equals", form.Button1, QAccessible::Button, QStringLiteral("="), nullptr},
+        {"exit", form.Button2, QAccessible::Button, QStringLiteral("Выход"), nullptr},
+        {"clear", form.Button3, QAccessible::Button, QStringLiteral("Очистить"), nullptr},
+    };
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        QAccessibleInterface* control = Interface(row.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->role(), row.role);
+        EXPECT_EQ(control->text(QAccessible::Name), row.accessibleName);
+        EXPECT_EQ(LabelOf(row.control), row.label);
+    }
+}
+
+TEST_F(AccessibleForm1, AnnouncesTheErrorBoxAsAnAlertWithItsText) {
+    form.Edit1->SetText("12a");
+    AnswerNextMessageBox();
+    form.Button1->click();
+    ASSERT_TRUE(TakeSeenMessageBox()) << "no message box";
+
+    ASSERT_EQ(announcements.size(), 1U) << "alerts announced";
+    const Announcement& alert = announcements.front();
+    EXPECT_EQ(alert.role, QAccessible::AlertMessage);
+    EXPECT_EQ(alert.name, Application->Title());
+    EXPECT_TRUE(alert.texts.contains(QStringLiteral("'12a' is not a valid integer value.")))
+        << alert.texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace

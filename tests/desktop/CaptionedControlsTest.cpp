@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EReadError.h"
+#include "FormDefinition.h"
+#include "FormReader.h"
+#include "Published.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+
+namespace {
+
+// Captions that stand for the controls defined after them, and a field named
+// outright.
+constexpr std::string_view kDefinition = R"(object CaptionForm: TCaptionForm
+  object Label1: TLabel
+    Caption = 'Число'
+    FocusControl = Edit1
+  end
+  object Label2: TLabel
+    Caption = 'Команда'
+    FocusControl = Button1
+  end
+  object Label3: TLabel
+    Caption = 'Итог'
+    FocusControl = Edit2
+  end
+  object Edit1: TEdit
+    TabOrder = 0
+  end
+  object Button1: TButton
+    Caption = 'Жми'
+    TabOrder = 1
+  end
+  object Edit2: TEdit
+    AccessibleName = 'Итог сложения'
+    TabOrder = 2
+  end
+end
+)";
+
+class TCaptionForm : public QWidget {
+public:
+    static constexpr std::string_view ClassName = "TCaptionForm";
+
+    void Read(std::string_view text) {
+        Published published;
+        published.Field("Label1", Label1)
+            .Field("Label2", Label2)
+            .Field("Label3", Label3)
+            .Field("Edit1", Edit1)
+            .Field("Button1", Button1)
+            .Field("Edit2", Edit2);
+        ReadForm(*this, ClassName, ParseFormDefinition(text, "captions.dfm"), published);
+    }
+
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TButton* Button1 = nullptr;
+    TEdit* Edit2 = nullptr;
+};
+
+std::string Replaced(std::string_view find, std::string_view replacement) {
+    std::string text(kDefinition);
+    const std::size_t at = text.find(find);
+    if (at == std::string::npos) {
+        throw std::logic_error("no \"" + std::string(find) + "\" in the definition");
+    }
+    return text.replace(at, find.size(), replacement);
+}
+
+QString AccessibleName(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+struct CaptionRow {
+    std::string name;
+    TLabel* label;
+    QWidget* control;
+    QString accessibleName;
+};
+
+TEST(FocusControl, MakesTheCaptionTheNameOfTheControlItNames) {
+    TCaptionForm form;
+    form.Read(kDefinition);
+    const std::vector<CaptionRow> rows = {
+        {"a field defined later", form.Label1, form.Edit1, QStringLiteral("Число")},
+        {"a button keeps its own caption", form.Label2, form.Button1, QStringLiteral("Жми")},
+        {"a field named outright", form.Label3, form.Edit2, QStringLiteral("Итог сложения")},
+    };
+    for (const CaptionRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.label->buddy(), row.control);
+        EXPECT_EQ(AccessibleName(row.control), row.accessibleName);
+    }
+}
+
+TEST(FocusControl, LeavesTheCaptionAsItIs) {
+    TCaptionForm form;
+    form.Read(kDefinition);
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Число"));
+    EXPECT_EQ(form.Label1->focusPolicy(), Qt::NoFocus);
+}
+
+struct BrokenRow {
+    std::string name;
+    std::string_view find;
+    std::string_view replacement;
+    std::vector<std::string_view> named;  // what the message must name
+};
+
+TEST(FocusControl, RejectsWhatNamesNoControlThatTakesTheFocus) {
+    const std::vector<BrokenRow> rows = {
+        {"no such control",
+         "FocusControl = Edit1",
+         "FocusControl = Edit9",
+         {"line 4", "Label1.FocusControl", "Edit9"}},
+        {"a caption",
+         "FocusControl = Edit1",
+         "FocusControl = Label2",
+         {"line 4", "Label1.FocusControl", "Label2"}},
+        {"itself",
+         "FocusControl = Edit1",
+         "FocusControl = Label1",
+         {"line 4", "Label1.FocusControl", "Label1"}},
+        {"the form",
+         "FocusControl = Edit1",
+         "FocusControl = CaptionForm",
+         {"line 4", "Label1.FocusControl", "CaptionForm"}},
+        {"a name in quotes",
+         "FocusControl = Edit1",
+         "FocusControl = 'Edit1'",
+         {"line 4", "Label1.FocusControl"}},
+        {"the last of two counts",
+         "FocusControl = Button1",
+         "FocusControl = Button1\n    FocusControl = Nothing",
+         {"line 9", "Label2.FocusControl", "Nothing"}},
+        {"on a field",
+         "TabOrder = 0",
+         "FocusControl = Button1",
+         {"line 15", "Edit1.FocusControl", "TEdit"}},
+        {"a name that is no text",
+         "AccessibleName = 'Итог сложения'",
+         "AccessibleName = 5",
+         {"line 22", "Edit2.AccessibleName"}},
+    };
+    for (const BrokenRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TCaptionForm form;
+        try {
+            form.Read(Replaced(row.find, row.replacement));
+            ADD_FAILURE() << "read without complaint";
+        } catch (const EReadError& error) {
+            for (std::string_view part : row.named) {
+                EXPECT_NE(error.Message().find(part), std::string::npos)
+                    << "\"" << error.Message() << "\" does not name " << part;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "NextBox.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "Unit1.h"
+
+namespace {
+
+struct CopyRow {
+    std::string name;
+    std::string addend;
+    QString message;
+};
+
+// Ctrl+C in the box copies its caption, its text and its button, each part
+// between dash lines, as the system's message box does; the toolkit's
+// Russian texts leave the button's caption as it is.
+TEST(ErrorBoxCopy, CopiesCaptionTextAndButtonBetweenDashLines) {
+    const std::vector<CopyRow> rows = {
+        {"a typed text", "12a", QStringLiteral("'12a' is not a valid integer value.")},
+        {"an empty field", "", QStringLiteral("'' is not a valid integer value.")},
+        {"an ampersand, kept", "1&2", QStringLiteral("'1&2' is not a valid integer value.")},
+    };
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QString rule = QStringLiteral("---------------------------\n");
+    for (const CopyRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        form.Edit1->SetText(row.addend);
+        QString copied;
+        InspectNextMessageBox([&copied](QMessageBox& box) {
+            // The windowing system reports the box's activation a moment later.
+            ASSERT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }))
+                << "the box is not active";
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+        });
+        form.Button1->click();
+        ASSERT_TRUE(NextMessageBoxInspected()) << "no message box";
+        const QString expected = rule + Application->Title() + u'\n' + rule + row.message + u'\n' +
+                                 rule + QStringLiteral("OK   \n") + rule;
+        EXPECT_EQ(copied.toStdString(), expected.toStdString());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts in place for a Linux desktop: the program, its
+# menu entry, its icon in the hicolor theme and its AppStream description,
+# each valid for the tools that read them.
+#   installed_tree_test.sh BUILD_DIR
+set -uo pipefail
+build=${1:?usage: installed_tree_test.sh BUILD_DIR}
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/installed-tree.XXXXXX") || exit 1
+trap 'rm -rf "$scratch"' EXIT
+passed=0
+failed=0
+
+# check NAME COMMAND...: counts the check; what the command said is shown
+# only when it fails.
+check() {
+    local name=$1
+    shift
+    if "$@" >"$scratch/check.log" 2>&1; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        printf 'FAIL: %s\n' "$name" >&2
+        cat "$scratch/check.log" >&2
+    fi
+}
+
+DESTDIR="$scratch" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
+    { cat "$scratch/install.log" >&2; exit 1; }
+root=$scratch/usr
+desktop=$root/share/applications/summator.desktop
+metainfo=$root/share/metainfo/org.summator.Summator.metainfo.xml
+
+# The value of KEY in the desktop entry.
+entry() {
+    sed -n "s/^$1=//p" "$desktop"
+}
+
+# png_size FILE: prints WIDTHxHEIGHT from the PNG header.
+png_size() {
+    local bytes
+    bytes=($(od -An -v -tu1 -j16 -N8 "$1"))
+    [ ${#bytes[@]} -eq 8 ] || return 1
+    printf '%dx%d' $(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3])) \
+        $(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))
+}
+
+is_png_of() {
+    [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] &&
+        [ "$(png_size "$1")" = "$2" ]
+}
+
+check "the program is installed" test -x "$root/bin/summator"
+check "the desktop entry is installed" test -f "$desktop"
+check "the AppStream description is installed" test -f "$metainfo"
+check "the desktop entry is valid" desktop-file-validate "$desktop"
+check "the AppStream description is valid" appstreamcli validate --no-net "$metainfo"
+
+check "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
+check "the entry is named in Russian" test "$(entry 'Name\[ru\]')" = "Сумматор"
+check "the entry's comment is in Russian" \
+    test "$(entry 'Comment\[ru\]')" = "Сложение двух 32-битных целых чисел, десятичных или шестнадцатеричных"
+check "the description is named in Russian" \
+    grep -q '<name xml:lang="ru">Сумматор</name>' "$metainfo"
+check "the description launches the entry" \
+    grep -q '<launchable type="desktop-id">summator.desktop</launchable>' "$metainfo"
+check "the description shows the entry's icon" \
+    grep -q "<icon type=\"stock\">$(entry Icon)</icon>" "$metainfo"
+
+for size in 32x32 64x64 128x128 256x256; do
+    check "a $size icon in the hicolor theme" \
+        is_png_of "$root/share/icons/hicolor/$size/apps/$(entry Icon).png" "$size"
+done
+
+printf '%d passed, %d failed\n' "$passed" "$failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Сумматор end to end under a window manager (openbox): the frame it gets,
+# the focus it is given and given back, and the ways the manager closes it.
+#   window_manager_test.sh EXECUTABLE [FORM_DEFINITION]
+set -uo pipefail
+here=$(dirname "$0")
+. "$here/xsession.sh"
+. "$here/summator.sh"
+
+summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE [FORM_DEFINITION]}" \
+    "${2:-$here/../../ui/Unit1.dfm}"
+xs_start_window_manager "$here/openbox-rc.xml"
+
+opens_in_its_frame_with_the_caret_in_Edit1() {
+    start
+    xs_frame_geometry "$form"
+    xs_expect "outer frame" "558x169+302+108" "$XS_FRAME"
+    xs_type '$FF'
+    expect_field Edit1 '$FF'
+    expect_field Edit2 ""
+}
+
+the_error_box_gives_the_focus_back() {
+    start
+    xs_type '12a'
+    xs_key Tab Tab Return
+    expect_error_box "'12a' is not a valid integer value."
+    # Still on "=": Return shows the box again.
+    xs_key Return
+    expect_error_box "'12a' is not a valid integer value."
+    # Back in the first field, whose text Shift+Tab selects.
+    xs_key shift+Tab shift+Tab
+    xs_type '7'
+    xs_key Tab
+    xs_type '0'
+    xs_key Tab Return
+    expect_field Edit3 "7"
+}
+
+# The manager asks the window to close (WM_DELETE_WINDOW) in each of these.
+the_close_button_ends_the_program() {
+    start
+    xs_frame_geometry "$form"
+    local width height left top l r t b
+    IFS='x+' read -r width height left top <<<"$XS_FRAME"
+    read -r l r t b <<<"$XS_EXTENTS"
+    # The theme's title bar ends in the close button.
+    xs_click_at $((left + width - 1 - t / 2)) $((top + t / 2))
+    xs_wait_exit
+    xs_expect "exit status" 0 "$XS_STATUS"
+}
+
+the_close_keystroke_ends_the_program() {
+    start
+    xs_key alt+F4
+    xs_wait_exit
+    xs_expect "exit status" 0 "$XS_STATUS"
+}
+
+close_in_the_window_menu_ends_the_program() {
+    start
+    xs_key alt+space
+    xs_wait_menu
+    # Close is the menu's last item.
+    xs_key Up Return
+    xs_wait_exit
+    xs_expect "exit status" 0 "$XS_STATUS"
+}
+
+xs_run_case "the window opens in its frame, the caret in Edit1" \
+    opens_in_its_frame_with_the_caret_in_Edit1
+xs_run_case "after the error box the focus is where it was" the_error_box_gives_the_focus_back
+xs_run_case "the close button ends the program with status 0" the_close_button_ends_the_program
+xs_run_case "the close keystroke ends the program with status 0" \
+    the_close_keystroke_ends_the_program
+xs_run_case "Close in the window menu ends the program with status 0" \
+    close_in_the_window_menu_ends_the_program
+xs_finish

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ShownForm1.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+
+namespace {
+
+using ErrorBox = ShownForm1;
+
+TEST_F(ErrorBox, ShowsTheFailureOnceWithTheTitleTheStopIconAndOneOkButton) {
+    struct Row {
+        std::string name;
+        std::string first;
+        std::string second;
+        QString text;
+    };
+    const std::vector<Row> cases = {
+        {"first invalid", "12a", "5", QStringLiteral("'12a' is not a valid integer value.")},
+        {"second invalid", "5", "12a", QStringLiteral("'12a' is not a valid integer value.")},
+        {"both invalid names the first", "abc", "12a",
+         QStringLiteral("'abc' is not a valid integer value.")},
+        {"both empty", "", "", QStringLiteral("'' is not a valid integer value.")},
+        {"not ASCII, quoted as typed", "семь", "1",
+         QStringLiteral("'семь' is not a valid integer value.")},
+        {"markup shown as it stands", "<b>1</b>", "1",
+         QStringLiteral("'<b>1</b>' is not a valid integer value.")},
+    };
+    ASSERT_FALSE(Application->Title().isEmpty());
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.name);
+        form.Edit1->SetText(row.first);
+        form.Edit2->SetText(row.second);
+        form.Edit3->SetText("7");
+        boxes.Clear();
+        LeftClick(form.Button1);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        const SeenMessageBox& box = boxes.Seen().front();
+        EXPECT_EQ(box.title, Application->Title());
+        EXPECT_EQ(box.text, row.text);
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_EQ(box.buttonCount, 1);
+        EXPECT_EQ(form.Edit1->Text(), row.first);
+        EXPECT_EQ(form.Edit2->Text(), row.second);
+        EXPECT_EQ(form.Edit3->Text(), "7");
+    }
+}
+
+TEST_F(ErrorBox, AfterOkTheWindowIsActiveAndTheNextSumWorks) {
+    form.Edit1->SetText("12a");
+    form.Edit2->SetText("5");
+    LeftClick(form.Button1);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    form.Edit1->SetText("40");
+    form.Edit2->SetText("2");
+    LeftClick(form.Button1);
+    EXPECT_EQ(form.Edit3->Text(), "42");
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+}
+
+TEST_F(ErrorBox, AfterOkTheFocusIsBackWhereItWas) {
+    struct Row {
+        std::string name;
+        std::function<void()> provoke;
+    };
+    const std::vector<Row> cases = {
+        {"clicked =", [this] { LeftClick(form.Button1); }},
+        {"Space on the focused =",
+         [this] {
+             Focus(form.Button1);
+             Press(Qt::Key_Space);
+         }},
+        {"Enter on the focused =",
+         [this] {
+             Focus(form.Button1);
+             Press(Qt::Key_Return);
+         }},
+    };
+    form.Edit1->SetText("5");
+    form.Edit2->SetText("12a");
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.name);
+        Focus(form.Edit2);
+        boxes.Clear();
+        row.provoke();
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form.Button1->hasFocus(); }))
+            << "focus in " << FocusName();
+        EXPECT_EQ(QApplication::activeWindow(), &form);
+    }
+}
+
+}  // namespace

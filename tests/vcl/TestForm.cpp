@@ -1,0 +1,29 @@
+#include "TestForm.h"
+
+#include "FormDefinition.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+
+void TTestForm::Button1Click(TObject* Sender) {
+    calls.push_back({"Button1Click", Sender});
+}
+
+void TTestForm::OtherClick(TObject* Sender) {
+    calls.push_back({"OtherClick", Sender});
+}
+
+FormLayout TTestForm::Read(std::string_view text) {
+    return ReadForm(*this, ClassName, ParseFormDefinition(text, "test.dfm"), Publish());
+}
+
+Published TTestForm::Publish() {
+    Published published;
+    published.Field("Label1", Label1)
+        .Field("Edit1", Edit1)
+        .Field("Button1", Button1)
+        .Field("Edit2", Edit2)
+        .Method("Button1Click", *this, &TTestForm::Button1Click)
+        .Method("OtherClick", *this, &TTestForm::OtherClick);
+    return published;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FormReader.h"
+#include "Published.h"
+#include "TNotifyEvent.h"
+
+class TButton;
+class TEdit;
+class TLabel;
+
+// A small form class of the tests' own, to read definitions into: two
+// fields, a caption and a button, and two handlers that note their calls.
+class TTestForm : public QWidget {
+public:
+    static constexpr std::string_view ClassName = "TTestForm";
+
+    TLabel* Label1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TButton* Button1 = nullptr;
+    TEdit* Edit2 = nullptr;
+
+    struct Call {
+        std::string handler;
+        TObject* sender = nullptr;
+    };
+    std::vector<Call> calls;
+
+    void Button1Click(TObject* Sender);
+    void OtherClick(TObject* Sender);
+
+    // Parses `text` and reads it into this form; throws EReadError.
+    FormLayout Read(std::string_view text);
+
+private:
+    Published Publish();
+};
