@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -14,6 +15,13 @@
 namespace {
 
 using Keyboard = ShownForm1;
+
+TEST(Start, TheShownWindowTakesTheKeyboardWithTheCaretInEdit1) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(form.Edit1->hasFocus());
+}
 
 TEST_F(Keyboard, AtStartTheFieldsAreEmptyAndTheCaretIsInEdit1) {
     EXPECT_EQ(form.Edit1->Text(), "");
@@ -80,6 +88,8 @@ TEST_F(Keyboard, EnteringAFieldSelectsItsTextUnlessByLeftClick) {
          },
          true},
         {"left click into Edit1", form.Edit2, form.Edit1, [this] { LeftClick(form.Edit1); }, false},
+        {"moved there by the program", form.Edit1, form.Edit2,
+         [this] { form.Edit2->setFocus(Qt::OtherFocusReason); }, true},
     };
     for (const Row& row : cases) {
         SCOPED_TRACE(row.name);
@@ -94,16 +104,45 @@ TEST_F(Keyboard, EnteringAFieldSelectsItsTextUnlessByLeftClick) {
     }
 }
 
+TEST_F(Keyboard, ReactivatingTheWindowKeepsTheSelectionAsItWas) {
+    struct Row {
+        std::string name;
+        int start;
+        int length;
+    };
+    const std::vector<Row> cases = {
+        {"caret only", 2, 0},
+        {"part selected", 1, 2},
+    };
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.show();
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.name);
+        LeftClick(form.Edit2);
+        form.Edit2->SetText("-123");
+        form.Edit2->setSelection(row.start, row.length);
+        const QString selected = form.Edit2->selectedText();
+        ASSERT_TRUE(Activate(other));
+        ASSERT_TRUE(Activate(form));
+        ASSERT_TRUE(form.Edit2->hasFocus()) << "focus in " << FocusName();
+        EXPECT_EQ(form.Edit2->selectedText(), selected);
+    }
+}
+
 TEST_F(Keyboard, EnterInAFieldComputesNothing) {
     for (TEdit* field : {form.Edit1, form.Edit2, form.Edit3}) {
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-            SCOPED_TRACE(field->objectName().toStdString() +
-                         (key == Qt::Key_Enter ? " keypad" : ""));
+        for (const bool keypad : {false, true}) {
+            SCOPED_TRACE(field->objectName().toStdString() + (keypad ? ", keypad Enter" : ""));
             form.Edit1->SetText("1");
             form.Edit2->SetText("2");
             form.Edit3->SetText("unchanged");
             Focus(field);
-            Press(key);
+            if (keypad) {
+                Press(Qt::Key_Enter, Qt::KeypadModifier);
+            } else {
+                Press(Qt::Key_Return);
+            }
             EXPECT_EQ(form.Edit3->Text(), "unchanged");
             EXPECT_TRUE(field->hasFocus()) << "focus in " << FocusName();
         }
@@ -114,11 +153,12 @@ TEST_F(Keyboard, EnterAndSpaceOnTheFocusedEqualsButtonComputeTheSum) {
     struct Row {
         std::string name;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
     };
     const std::vector<Row> cases = {
-        {"Enter", Qt::Key_Return},
-        {"keypad Enter", Qt::Key_Enter},
-        {"Space", Qt::Key_Space},
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
     };
     for (const Row& row : cases) {
         SCOPED_TRACE(row.name);
@@ -128,7 +168,7 @@ TEST_F(Keyboard, EnterAndSpaceOnTheFocusedEqualsButtonComputeTheSum) {
         Focus(form.Edit2);
         Press(Qt::Key_Tab);
         ASSERT_TRUE(form.Button1->hasFocus()) << "focus in " << FocusName();
-        Press(row.key);
+        Press(row.key, row.modifiers);
         EXPECT_EQ(form.Edit3->Text(), "26");
     }
 }

@@ -8,8 +8,13 @@
 void ShownForm1::SetUp() {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(Activate(form));
+}
+
+bool ShownForm1::Activate(QWidget& window) {
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
 }
 
 void ShownForm1::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -17,6 +17,10 @@ class ShownForm1 : public ::testing::Test {
 protected:
     void SetUp() override;
 
+    // Makes `window` the active window, as the windowing system would; false
+    // when it did not become active.
+    static bool Activate(QWidget& window);
+
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void LeftClick(QWidget* control);
     // Moves the focus to `control` as Tab would, without passing through the

@@ -13,6 +13,7 @@
 
 #include "EConvertError.h"
 #include "Exception.h"
+#include "LeftOpenBoxes.h"
 #include "ModalBoxes.h"
 #include "TApplication.h"
 #include "TButton.h"
@@ -38,11 +39,14 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), edit);
     }
 
+    void TearDown() override { EXPECT_EQ(leftOpen.Closed(), 0) << "a box no one expected"; }
+
     QWidget window;
     TEdit* edit = new TEdit(&window);
     TButton* button = new TButton(&window);
     std::function<void()> fail;
     int clicks = 0;
+    LeftOpenBoxes leftOpen;
 };
 
 struct FailureRow {
