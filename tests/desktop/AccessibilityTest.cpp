@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ModalBoxes.h"
+#include "BoxRecorder.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -107,9 +107,9 @@ TEST_F(AccessibleForm1, KnowsEachFieldAndButtonByItsCaption) {
 
 TEST_F(AccessibleForm1, AnnouncesTheErrorBoxAsAnAlertWithItsText) {
     form.Edit1->SetText("12a");
-    AnswerNextMessageBox();
+    const BoxRecorder boxes;
     form.Button1->click();
-    ASSERT_TRUE(TakeSeenMessageBox()) << "no message box";
+    ASSERT_EQ(boxes.Seen().size(), 1U) << "message boxes";
 
     ASSERT_EQ(announcements.size(), 1U) << "alerts announced";
     const Announcement& alert = announcements.front();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "NextBox.h"
+#include "BoxRecorder.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -40,7 +40,7 @@ TEST(ErrorBoxCopy, CopiesCaptionTextAndButtonBetweenDashLines) {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         form.Edit1->SetText(row.addend);
         QString copied;
-        InspectNextMessageBox([&copied](QMessageBox& box) {
+        const BoxRecorder boxes([&copied](QMessageBox& box) {
             // The windowing system reports the box's activation a moment later.
             ASSERT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }))
                 << "the box is not active";
@@ -48,7 +48,7 @@ TEST(ErrorBoxCopy, CopiesCaptionTextAndButtonBetweenDashLines) {
             copied = QGuiApplication::clipboard()->text();
         });
         form.Button1->click();
-        ASSERT_TRUE(NextMessageBoxInspected()) << "no message box";
+        ASSERT_EQ(boxes.Seen().size(), 1U) << "message boxes";
         const QString expected = rule + Application->Title() + u'\n' + rule + row.message + u'\n' +
                                  rule + QStringLiteral("OK   \n") + rule;
         EXPECT_EQ(copied.toStdString(), expected.toStdString());

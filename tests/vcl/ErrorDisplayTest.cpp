@@ -11,10 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "BoxRecorder.h"
 #include "EConvertError.h"
 #include "Exception.h"
-#include "LeftOpenBoxes.h"
-#include "ModalBoxes.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -39,14 +38,14 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), edit);
     }
 
-    void TearDown() override { EXPECT_EQ(leftOpen.Closed(), 0) << "a box no one expected"; }
-
     QWidget window;
     TEdit* edit = new TEdit(&window);
     TButton* button = new TButton(&window);
     std::function<void()> fail;
     int clicks = 0;
-    LeftOpenBoxes leftOpen;
+    // Every box shown, answered with OK, so that one too many fails the test
+    // instead of hanging it.
+    BoxRecorder boxes;
 };
 
 struct FailureRow {
@@ -71,10 +70,10 @@ TEST_F(ErrorDisplay, ShowsEachFailureInOneBoxAndGoesOn) {
         clicks = 0;
         for (int attempt = 1; attempt <= 2; ++attempt) {
             SCOPED_TRACE(attempt == 1 ? "first click" : "second click");
-            AnswerNextMessageBox();
+            boxes.Clear();
             QTest::mouseClick(button, Qt::LeftButton);
-            const auto box = TakeSeenMessageBox();
-            ASSERT_TRUE(box) << "no message box";
+            ASSERT_EQ(boxes.Seen().size(), 1U) << "message boxes";
+            const SeenMessageBox* box = &boxes.Seen().front();
             EXPECT_EQ(box->text.toStdString(), row.text);
             EXPECT_EQ(box->title.toStdString(), Application->Title().toStdString());
             EXPECT_EQ(box->icon, QMessageBox::Critical);
@@ -92,11 +91,9 @@ TEST_F(ErrorDisplay, ReleasesAMouseGrabBeforeTheBoxShows) {
         edit->grabMouse();
         throw Exception("grabbed");
     };
-    AnswerNextMessageBox();
     button->click();
-    const auto box = TakeSeenMessageBox();
-    ASSERT_TRUE(box);
-    EXPECT_FALSE(box->mouseGrabbed);
+    ASSERT_EQ(boxes.Seen().size(), 1U) << "message boxes";
+    EXPECT_FALSE(boxes.Seen().front().mouseGrabbed);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
@@ -120,9 +117,9 @@ TEST_F(ErrorDisplay, GivesTheFocusBackWhereItWas) {
         QWidget* focused = row.onButton ? static_cast<QWidget*>(button) : edit;
         focused->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), focused);
-        AnswerNextMessageBox();
+        boxes.Clear();
         row.press(button);
-        ASSERT_TRUE(TakeSeenMessageBox()) << "no message box";
+        ASSERT_EQ(boxes.Seen().size(), 1U) << "message boxes";
         // The windowing system reports the activation a moment later.
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }))
             << "the window is not active again";
