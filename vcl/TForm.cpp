@@ -25,9 +25,15 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
         throw EReadError("no form definition " + resource.toStdString());
     }
     const QByteArray text = file.readAll();
-    const FormObject definition = ParseFormDefinition(
-        std::string_view(text.constData(), std::size_t(text.size())), resource.toStdString());
-    FormLayout layout = ReadForm(*this, className, definition, published);
+    const std::string source = resource.toStdString();
+    const FormObject definition =
+        ParseFormDefinition(std::string_view(text.constData(), std::size_t(text.size())), source);
+    FormLayout layout;
+    try {
+        layout = ReadForm(*this, className, definition, published);
+    } catch (const EReadError& error) {
+        throw EReadError(source + ": " + error.Message());
+    }
     designedFrame_ = layout.frame;
     tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
     // Until the windowing system tells the size of its frame, the client

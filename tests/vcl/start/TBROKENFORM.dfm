@@ -1,0 +1,6 @@
+object BrokenForm: TBrokenForm
+  Caption = 'Broken'
+  object Edit1: TEdit
+    Colour = clBtnFace
+  end
+end
