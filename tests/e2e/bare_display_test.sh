@@ -73,10 +73,12 @@ the_keyboard_reaches_and_presses_equals() {
     xs_type '1'
     xs_key Tab Return
     expect_field Edit3 "256"
-    # Tab into the sum field selects its text, so typing replaces it; back on
-    # "=", Space presses it.
-    xs_key shift+Tab shift+Tab Tab Tab
+    # Reading left the focus in the sum field. Tab into it selects its text,
+    # so typing replaces it.
+    xs_key shift+Tab Tab
     xs_type '0'
+    expect_field Edit3 "0"
+    # Back on "=", Space presses it.
     xs_key shift+Tab space
     expect_field Edit3 "256"
 }

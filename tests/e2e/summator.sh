@@ -7,11 +7,15 @@ rule="---------------------------"
 
 # summator_setup EXECUTABLE FORM_DEFINITION: starts the display and reads
 # where the controls are. The error box's caption, the application title, is
-# the executable's name up to its first full stop.
+# the executable's name up to its first full stop, in lower case after its
+# first character.
 summator_setup() {
     program=$1
-    title=$(basename "$program")
-    title=${title%%.*}
+    local name
+    name=$(basename "$program")
+    name=${name%%.*}
+    local rest=${name:1}
+    title=${name:0:1}${rest,,}
     xs_start_display
     xs_load_form "$2"
     local left top width height

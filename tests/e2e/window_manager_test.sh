@@ -41,11 +41,11 @@ the_error_box_gives_the_focus_back() {
 the_close_button_ends_the_program() {
     start
     xs_frame_geometry "$form"
-    local width height left top l r t b
-    IFS='x+' read -r width height left top <<<"$XS_FRAME"
-    read -r l r t b <<<"$XS_EXTENTS"
+    local width left top title_bar
+    IFS='x+' read -r width _ left top <<<"$XS_FRAME"
+    read -r _ _ title_bar _ <<<"$XS_EXTENTS"
     # The theme's title bar ends in the close button.
-    xs_click_at $((left + width - 1 - t / 2)) $((top + t / 2))
+    xs_click_at $((left + width - 1 - title_bar / 2)) $((top + title_bar / 2))
     xs_wait_exit
     xs_expect "exit status" 0 "$XS_STATUS"
 }

@@ -13,9 +13,9 @@
 #       xs_start_program build/app/summator
 #       xs_wait_window "Сумматор"; local form=$XS_WINDOW
 #       xs_wait_focus "$form"
-#       xs_type '$FF'
+#       xs_type '$FF'; xs_key Tab; xs_type 1
 #       xs_click_control "$form" Button1
-#       xs_read_field "$form" Edit3; xs_expect "sum" "255" "$XS_TEXT"
+#       xs_read_field "$form" Edit3; xs_expect "sum" 256 "$XS_TEXT"
 #   }
 #
 # Conventions:
@@ -32,6 +32,8 @@
 #   marker again, so that an empty field reads as such: the field must be
 #   editable, and it keeps the focus with the caret at its end.
 # - The clipboard is read with xclip; the program that owns it must be running.
+# - xs_start_display sets the script's EXIT trap. XS_KEEP=1 keeps the
+#   session's folder, with the logs of Xvfb, openbox and each program start.
 
 XS_TIMEOUT=${XS_TIMEOUT:-5}
 XS_DIR=""
@@ -91,7 +93,9 @@ xs_start_display() {
 
 # Starts openbox with CONFIG (an rc.xml) and waits until it manages the screen.
 xs_start_window_manager() {
-    local config=$1
+    # openbox does not find a relative path, and falls back to its own.
+    local config
+    config=$(realpath "$1") || xs_fail "no $1"
     openbox --sm-disable --config-file "$config" >"$XS_DIR/openbox.log" 2>&1 &
     XS_WM_PID=$!
     local waited=0
@@ -104,7 +108,11 @@ xs_cleanup() {
     xs_stop_program
     [ -n "$XS_WM_PID" ] && kill "$XS_WM_PID" 2>/dev/null && wait "$XS_WM_PID" 2>/dev/null
     [ -n "$XS_XVFB_PID" ] && kill "$XS_XVFB_PID" 2>/dev/null && wait "$XS_XVFB_PID" 2>/dev/null
-    [ -n "$XS_DIR" ] && [ -z "${XS_KEEP:-}" ] && rm -rf "$XS_DIR"
+    if [ -n "${XS_KEEP:-}" ]; then
+        printf 'kept %s\n' "$XS_DIR" >&2
+    elif [ -n "$XS_DIR" ]; then
+        rm -rf "$XS_DIR"
+    fi
     return 0
 }
 
@@ -144,10 +152,14 @@ xs_wait_exit() {
     XS_PID=""
 }
 
-# Ends the program if it still runs.
+# Ends the program if it still runs; one that ignores SIGTERM is killed.
 xs_stop_program() {
     [ -n "$XS_PID" ] || return 0
     kill "$XS_PID" 2>/dev/null
+    local waited=0
+    while xs_running; do
+        xs_tick waited || { kill -KILL "$XS_PID" 2>/dev/null; sleep 0.02; }
+    done
     wait "$XS_PID" 2>/dev/null
     XS_PID=""
     return 0
