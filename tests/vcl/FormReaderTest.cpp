@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EReadError.h"
+#include "EditedDefinition.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -69,15 +70,6 @@ constexpr std::string_view kDefinition = R"(object TestForm: TTestForm
   end
 end
 )";
-
-std::string Replaced(std::string_view find, std::string_view replacement) {
-    std::string text(kDefinition);
-    const std::size_t at = text.find(find);
-    if (at == std::string::npos) {
-        throw std::logic_error("no \"" + std::string(find) + "\" in the definition");
-    }
-    return text.replace(at, find.size(), replacement);
-}
 
 TEST(ReadForm, CreatesTheControlsAsChildrenInOrder) {
     TTestForm form;
@@ -157,7 +149,7 @@ TEST(ReadForm, BindsOnClickToTheNamedHandlerWithTheButtonAsSender) {
     EXPECT_EQ(form.calls[0].sender, form.Button1);
 
     TTestForm other;
-    other.Read(Replaced("OnClick = Button1Click", "OnClick = OtherClick"));
+    other.Read(Replaced(kDefinition, "OnClick = Button1Click", "OnClick = OtherClick"));
     other.Button1->click();
     ASSERT_EQ(other.calls.size(), 1U);
     EXPECT_EQ(other.calls[0].handler, "OtherClick");
@@ -276,7 +268,7 @@ TEST(ReadForm, RejectsABrokenDefinitionNamingWhereItIs) {
         SCOPED_TRACE(row.name);
         TTestForm form;
         try {
-            form.Read(Replaced(row.find, row.replacement));
+            form.Read(Replaced(kDefinition, row.find, row.replacement));
             ADD_FAILURE() << "no EReadError";
         } catch (const EReadError& error) {
             for (std::string_view named : row.named) {
@@ -303,7 +295,7 @@ TEST(ReadForm, RejectsADefinitionThatLeavesAFieldEmpty) {
         "    TabOrder = 0\n"
         "  end\n";
     try {
-        form.Read(Replaced(edit2, ""));
+        form.Read(Replaced(kDefinition, edit2, ""));
         ADD_FAILURE() << "no EReadError";
     } catch (const EReadError& error) {
         EXPECT_NE(error.Message().find("Edit2"), std::string::npos) << error.Message();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EReadError.h"
+#include "EditedDefinition.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
 #include "Published.h"
@@ -67,15 +68,6 @@ public:
     TButton* Button1 = nullptr;
     TEdit* Edit2 = nullptr;
 };
-
-std::string Replaced(std::string_view find, std::string_view replacement) {
-    std::string text(kDefinition);
-    const std::size_t at = text.find(find);
-    if (at == std::string::npos) {
-        throw std::logic_error("no \"" + std::string(find) + "\" in the definition");
-    }
-    return text.replace(at, find.size(), replacement);
-}
 
 QString AccessibleName(QWidget* control) {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
@@ -156,7 +148,7 @@ TEST(FocusControl, RejectsWhatNamesNoControlThatTakesTheFocus) {
         SCOPED_TRACE(row.name);
         TCaptionForm form;
         try {
-            form.Read(Replaced(row.find, row.replacement));
+            form.Read(Replaced(kDefinition, row.find, row.replacement));
             ADD_FAILURE() << "read without complaint";
         } catch (const EReadError& error) {
             for (std::string_view part : row.named) {
