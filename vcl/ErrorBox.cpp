@@ -3,11 +3,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
+
+#include "ScrolledText.h"
 
 namespace {
+
+// The toolkit's box keeps its label this narrow, or to half the screen,
+// unless a long word widens it.
+constexpr int kLabelWidth = 500;
+constexpr int kScrolledTextWidth = 640;
 
 // The box as the system's message box copies it: caption, text and buttons
 // between rules.
@@ -19,6 +31,50 @@ QString BoxAsText(const QMessageBox& box) {
     }
     return rule + box.windowTitle() + QLatin1Char('\n') + rule + box.text() + QLatin1Char('\n') +
            rule + buttons + QLatin1Char('\n') + rule;
+}
+
+// Whether the text would make the box taller than half the screen. The box's
+// own label neither scrolls nor, when it wraps at word boundaries, breaks a
+// long word. Texts long enough to fill any screen are not measured at all.
+bool TooLongForTheLabel(const QMessageBox& box, const QRect& screen) {
+    constexpr qsizetype kSurelyTooLong = 20'000;
+    const QString text = box.text();
+    if (text.size() > kSurelyTooLong) {
+        return true;
+    }
+    const QFontMetrics metrics(box.font());
+    const int width = std::max(1, std::min(screen.width() / 2, kLabelWidth));
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, width, screen.height()), Qt::TextWrapAnywhere, text);
+    // Wrapping at word boundaries takes more lines than wrapping anywhere.
+    return needed.height() * 3 / 2 > screen.height() / 2;
+}
+
+// Puts a read-only view of the text in the label's place, one that wraps and
+// scrolls within half the screen. The box keeps its text, so what it says,
+// and copies, stays whole. The label is found by the toolkit's name for it;
+// without it the box stays as it is.
+void ScrollLongText(QMessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (label == nullptr || grid == nullptr || !TooLongForTheLabel(box, screen)) {
+        return;
+    }
+    const int index = grid->indexOf(label);
+    if (index < 0) {
+        return;
+    }
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+
+    auto* view = new ScrolledText(box.text(), &box);
+    view->setFixedSize(std::min(screen.width() / 2, kScrolledTextWidth), screen.height() / 2);
+    label->hide();
+    grid->addWidget(view, row, column, rows, columns);
 }
 
 }  // namespace
@@ -33,6 +89,7 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     // read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    ScrollLongText(box);
     // Ctrl+C copies the box, which the toolkit does only on Windows.
     const QShortcut copy(QKeySequence::Copy, &box,
                          [&box] { QGuiApplication::clipboard()->setText(BoxAsText(box)); });

@@ -221,7 +221,9 @@ void SetFocusControl(Reading&, ReadObject& object, const FormValue& value) {
     object.focusControl = value.text;
 }
 void SetLabelCaption(Reading&, ReadObject& object, const FormValue& value) {
-    static_cast<TLabel*>(object.widget)->SetCaption(AsString(value));
+    // Not measured yet: the label's font comes at the end of reading, and
+    // measuring in the default one first would load that font for nothing.
+    static_cast<TLabel*>(object.widget)->setText(ToQString(AsString(value)));
 }
 void SetButtonCaption(Reading&, ReadObject& object, const FormValue& value) {
     static_cast<TButton*>(object.widget)->setText(ToQString(AsString(value)));

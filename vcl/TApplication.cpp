@@ -1,7 +1,10 @@
 #include "TApplication.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 
@@ -18,7 +21,15 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     // The main form's closing ends the program, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The icon's format is named: left to guess, the reader would load every
+    // image plugin and the MIME database before it, which start-up pays for.
+    // A program built without the icon goes without.
+    const QString iconPath = QStringLiteral(":/MAINICON");
+    if (QFile::exists(iconPath)) {
+        QImageReader icon(iconPath, "xpm");
+        icon.setAutoDetectImageFormat(false);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    }
     // The file is named, not sought among the installed translations, so
     // starting stays quick.
     if (toolkitTexts_.load(QStringLiteral("qtbase_ru.qm"),

@@ -1,31 +1,36 @@
-// A million pasted characters in an addend: the error box comes quickly,
-// stays on the screen and quotes the whole text.
+// Texts far longer than an addend needs, pasted into the first field: the
+// error box comes within a second, stays on the screen and shows the whole
+// text, however long.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <optional>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "BoxRecorder.h"
+#include "ScrolledText.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "Unit1.h"
 
 namespace {
 
-constexpr qsizetype kMillion = 1'000'000;
-
-struct HugeText {
+struct LongText {
     std::string name;
     QString text;
 };
+
+void PrintTo(const LongText& row, std::ostream* out) {
+    *out << row.name;
+}
 
 QString Repeated(const QString& piece, qsizetype length) {
     QString text = piece.repeated(length / piece.size() + 1);
@@ -33,31 +38,44 @@ QString Repeated(const QString& piece, qsizetype length) {
     return text;
 }
 
-// What the box showed, measured while it was open.
+// The text that the box shows its user: in its own label or, for a text too
+// long for that, in the scrolled view that takes the label's place.
+QString ShownText(const QMessageBox& box) {
+    if (const auto* view = box.findChild<ScrolledText*>(); view != nullptr && view->isVisible()) {
+        return view->Text();
+    }
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    return label != nullptr && label->isVisible() ? label->text() : QString();
+}
+
+// What the box was like while it was open.
 struct OpenBox {
-    qint64 openedAfterMs = 0;
+    qint64 shownAfterMs = 0;
     QString text;
-    QRect frame;
+    QString shownText;
+    QRect geometry;
     QRect screen;
 };
 
-class HugeInput : public ::testing::TestWithParam<HugeText> {};
+class LongAddend : public ::testing::TestWithParam<LongText> {};
 
-TEST_P(HugeInput, PastedIntoAnAddendGivesTheWholeTextInABoxOnTheScreenWithinASecond) {
-    const HugeText& row = GetParam();
+TEST_P(LongAddend, GivesABoxOnTheScreenWithTheWholeTextWithinASecond) {
+    const LongText& row = GetParam();
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-
     QGuiApplication::clipboard()->setText(row.text);
     form.Edit1->setFocus();
     QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(form.Edit1->text().size(), row.text.size()) << "the field took the whole text";
+    ASSERT_EQ(form.Edit1->text(), row.text) << "the field takes the whole text";
+    // The field paints its new text before the user can click.
+    QApplication::processEvents();
 
     QElapsedTimer clock;
     std::optional<OpenBox> open;
     BoxRecorder boxes([&](QMessageBox& box) {
-        open = OpenBox{clock.elapsed(), box.text(), box.frameGeometry(),
+        box.grab();  // painted, as the screen would show it
+        open = OpenBox{clock.elapsed(), box.text(), ShownText(box), box.geometry(),
                        box.screen()->availableGeometry()};
     });
     clock.start();
@@ -65,23 +83,35 @@ TEST_P(HugeInput, PastedIntoAnAddendGivesTheWholeTextInABoxOnTheScreenWithinASec
 
     ASSERT_EQ(boxes.Seen().size(), 1U);
     ASSERT_TRUE(open);
-    EXPECT_LT(open->openedAfterMs, 1000);
-    EXPECT_TRUE(open->text ==
-                QLatin1Char('\'') + row.text + QStringLiteral("' is not a valid integer value."))
-        << "the message quotes the text whole";
-    EXPECT_TRUE(open->screen.contains(open->frame))
-        << "box " << open->frame.width() << "x" << open->frame.height() << "+" << open->frame.x()
-        << "+" << open->frame.y() << " on a screen of " << open->screen.width() << "x"
-        << open->screen.height();
-    EXPECT_EQ(form.Edit3->text(), QString()) << "the sum stays empty";
+    EXPECT_LT(open->shownAfterMs, 1000);
+    const QString message =
+        QLatin1Char('\'') + row.text + QStringLiteral("' is not a valid integer value.");
+    EXPECT_TRUE(open->text == message) << "the message quotes the text whole";
+    EXPECT_TRUE(open->shownText == message) << "the box shows all of the message";
+    EXPECT_TRUE(open->screen.contains(open->geometry))
+        << "a box of " << open->geometry.width() << "x" << open->geometry.height() << " at "
+        << open->geometry.x() << "," << open->geometry.y() << " on a screen of "
+        << open->screen.width() << "x" << open->screen.height();
+    EXPECT_EQ(form.Edit1->text(), row.text);
+    EXPECT_EQ(form.Edit3->text(), QString());
 }
 
+constexpr qsizetype kMillion = 1'000'000;
+
 INSTANTIATE_TEST_SUITE_P(
-    Texts, HugeInput,
-    ::testing::Values(HugeText{"letters_without_a_space", Repeated(QStringLiteral("a"), kMillion)},
-                      HugeText{"digits", Repeated(QStringLiteral("1234567890"), kMillion)},
-                      HugeText{"words", Repeated(QStringLiteral("12 ab "), kMillion)},
-                      HugeText{"cyrillic", Repeated(QStringLiteral("Сумма"), kMillion)}),
-    [](const ::testing::TestParamInfo<HugeText>& info) { return info.param.name; });
+    Texts, LongAddend,
+    ::testing::Values(
+        // Short enough for the box's own label.
+        LongText{"a_line_of_letters", Repeated(QStringLiteral("a"), 40)},
+        LongText{"a_few_lines_in_words", Repeated(QStringLiteral("12 ab "), 300)},
+        // Measured, and too tall for the label.
+        LongText{"five_thousand_letters", Repeated(QStringLiteral("a"), 5000)},
+        LongText{"five_thousand_in_words", Repeated(QStringLiteral("12 ab "), 5000)},
+        // Too long to measure.
+        LongText{"a_million_letters", Repeated(QStringLiteral("a"), kMillion)},
+        LongText{"a_million_digits", Repeated(QStringLiteral("1234567890"), kMillion)},
+        LongText{"a_million_in_words", Repeated(QStringLiteral("12 ab "), kMillion)},
+        LongText{"a_million_cyrillic", Repeated(QStringLiteral("Сумма"), kMillion)}),
+    [](const ::testing::TestParamInfo<LongText>& row) { return row.param.name; });
 
 }  // namespace

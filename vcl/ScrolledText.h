@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <QTextLayout>
+
+// A read-only text of any length in an area of fixed size, wrapped to its
+// width and scrolled. It is laid out once for each width and draws only the
+// lines in view, so that even a million characters show at once. A long run
+// without a space is broken anywhere; a very long text is broken anywhere
+// throughout, since looking for word boundaries in it would take too long.
+class ScrolledText : public QAbstractScrollArea {
+public:
+    explicit ScrolledText(const QString& text, QWidget* parent = nullptr);
+
+    const QString& Text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void LayOut(int width);
+    void UpdateScrollRange();
+
+    QString text_;
+    QTextLayout layout_;
+    int laidOutWidth_ = -1;
+    int textHeight_ = 0;
+};
