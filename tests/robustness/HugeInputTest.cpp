@@ -23,6 +23,12 @@
 
 namespace {
 
+#ifdef SUMMATOR_SANITIZED_BUILD
+constexpr qint64 kBoxWithinMs = 5000;
+#else
+constexpr qint64 kBoxWithinMs = 1000;
+#endif
+
 struct LongText {
     std::string name;
     QString text;
@@ -83,7 +89,7 @@ TEST_P(LongAddend, GivesABoxOnTheScreenWithTheWholeTextWithinASecond) {
 
     ASSERT_EQ(boxes.Seen().size(), 1U);
     ASSERT_TRUE(open);
-    EXPECT_LT(open->shownAfterMs, 1000);
+    EXPECT_LT(open->shownAfterMs, kBoxWithinMs);
     const QString message =
         QLatin1Char('\'') + row.text + QStringLiteral("' is not a valid integer value.");
     EXPECT_TRUE(open->text == message) << "the message quotes the text whole";
