@@ -12,11 +12,6 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-    setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-    AdjustBounds();
-}
-
 void TLabel::AdjustBounds() {
     const QFontMetricsF metrics(font());
     const auto width = static_cast<int>(std::lround(metrics.horizontalAdvance(text())));

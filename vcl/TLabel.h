@@ -10,7 +10,6 @@ public:
 
     explicit TLabel(QWidget* parent = nullptr);
 
-    void SetCaption(std::string_view caption);
     // Fits the size to the caption, keeping the top left corner.
     void AdjustBounds();
 
