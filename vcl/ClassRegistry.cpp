@@ -124,7 +124,7 @@ void SetFontStyle(QWidget&, const PropertySetting& setting) {
     if (setting.Value().kind != FormValue::Kind::Set) {
         setting.Reject("expected a set of fsBold, fsItalic, fsUnderline, fsStrikeOut");
     }
-    FontSpec& font = setting.deferred.font;
+    DefinedFont& font = setting.deferred.font;
     font.bold = font.italic = font.underline = font.strikeOut = false;
     for (const std::string& item : setting.Value().items) {
         if (item == "fsBold") {
