@@ -76,8 +76,6 @@ public:
     // Sets the property that `setting` holds; false when the class has none
     // of that name. Throws EReadError for a value that does not fit.
     virtual bool Set(const PropertySetting& setting) = 0;
-    // Called once the object has its final font and place.
-    virtual void Loaded() = 0;
 };
 
 struct ControlClass {

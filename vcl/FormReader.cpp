@@ -196,7 +196,6 @@ void FormReading::AdaptToDisplay() {
             ApplyFont(widget, deferred.font, fontHeight);
         }
         widget.setGeometry(deferred.bounds);
-        control.object->Loaded();
     }
 }
 
