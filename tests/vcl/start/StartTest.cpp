@@ -189,7 +189,6 @@ TEST(StartFailure, ReportsEveryFailureInOneLineAndEndsWithStatusOne) {
     }
 }
 
-
 constexpr char kWellFormed[] = "TWellFormed";
 
 // How the start below ended.
