@@ -1,6 +1,8 @@
 #include "DisplayScaling.h"
 
 #include <QRect>
+#include <QSize>
+#include <algorithm>
 #include <cstdint>
 
 int MulDiv(int number, int numerator, int denominator) {
@@ -23,4 +25,9 @@ QRect ScaleEdges(const QRect& bounds, int m, int d) {
 int ScaleFontHeight(int height, int m, int d, int ppi) {
     const int points = -MulDiv(height, 72, ppi);
     return -MulDiv(MulDiv(points, m, d), ppi, 72);
+}
+
+QSize GrownSize(const QSize& size, int m, int d) {
+    return {std::max(size.width(), MulDiv(size.width(), m, d)),
+            std::max(size.height(), MulDiv(size.height(), m, d))};
 }

@@ -155,7 +155,12 @@ FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject&
     }
 
     // Adapt to the display: first the form's font to the density, then the
-    // whole layout to the height of text in that font.
+    // whole layout to the height of text in that font. The density is in
+    // device-independent pixels: Qt draws the whole window larger on a dense
+    // screen and tells the widgets 96 dots per inch there, so such a screen
+    // changes neither font nor layout. What Qt leaves unscaled still reaches
+    // the rule: a density below 96, Qt's own scaling switched off, a font that
+    // measures otherwise, a definition made at another density.
     const int ppi = form.logicalDpiY();
     int formFontHeight = formRead.font.height;
     if (reading.settings.pixelsPerInch && *reading.settings.pixelsPerInch != ppi) {
@@ -179,7 +184,7 @@ FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject&
         }
     }
 
-    FormLayout layout{formRead.bounds, TabOrder(controls)};
+    FormLayout layout{formRead.bounds, measured, designed, TabOrder(controls)};
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i) {
         QWidget::setTabOrder(layout.tabOrder[i - 1], layout.tabOrder[i]);
     }

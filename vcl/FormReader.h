@@ -9,10 +9,14 @@
 class Published;
 class QWidget;
 
-// What reading leaves to the form itself: where its outer frame goes, and the
-// controls in the order that Tab visits them.
+// What reading leaves to the form itself: where its outer frame goes, the
+// ratio by which the controls were scaled to the text (measured over designed
+// height), by which the client area is to grow, and the controls in the order
+// that Tab visits them.
 struct FormLayout {
     QRect frame;
+    int measuredTextHeight = 1;
+    int designedTextHeight = 1;
     std::vector<QWidget*> tabOrder;
 };
 
@@ -22,7 +26,8 @@ struct FormLayout {
 // binds its events to the published handlers they name. A label's
 // FocusControl names the control it captions, which assistive technologies
 // then know by the label's caption unless the control's AccessibleName gives
-// another name. At the end the layout is adapted to the display. `className`
+// another name. At the end the layout is adapted to the display, whose
+// density is taken in Qt's device-independent pixels. `className`
 // is the form's own class, which the definition must name.
 //
 // Throws EReadError naming the object and property for a class, property,

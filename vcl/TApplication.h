@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ScaleFactor.h"
+
 class TForm;
 
 // The one application object of the process: it owns the forms, runs the
@@ -52,6 +54,7 @@ public:
 private:
     void AddForm(const std::function<std::unique_ptr<TForm>()>& create);
 
+    PaintableScaleFactor scaleFactor_;  // before the toolkit starts
     QApplication qt_;
     QTranslator toolkitTexts_;
     QString title_;

@@ -1,0 +1,15 @@
+#pragma once
+
+// Qt 6.4 paints no widget below a device pixel ratio of 1: its painter takes
+// such a ratio as 1, so a window laid out at QT_SCALE_FACTOR=0.5 is painted
+// at full size into half the room and shows almost nothing. Where the toolkit
+// paints so, a scale factor below 1 is taken as 1, and the window shows at
+// its stored size. Made before the toolkit starts (as a member declared before
+// the QApplication), it sets the environment variable the toolkit reads.
+class PaintableScaleFactor {
+public:
+    PaintableScaleFactor();
+};
+
+// Whether the toolkit's painter honours a device pixel ratio below 1.
+bool PaintsBelowOneToOne();
