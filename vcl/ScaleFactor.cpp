@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtGlobal>
+#include <cmath>
 
 bool PaintsBelowOneToOne() {
     // Four pixels square at a ratio of one half hold two device-independent
@@ -22,7 +23,10 @@ bool PaintsBelowOneToOne() {
 PaintableScaleFactor::PaintableScaleFactor() {
     bool isNumber = false;
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
-    if (isNumber && factor > 0 && factor < 1 && !PaintsBelowOneToOne()) {
+    // Zero, a negative factor or one that is not finite lays out nothing.
+    const bool paintable =
+        std::isfinite(factor) && (factor >= 1 || (factor > 0 && PaintsBelowOneToOne()));
+    if (isNumber && !paintable) {
         qputenv("QT_SCALE_FACTOR", "1");
     }
 }
