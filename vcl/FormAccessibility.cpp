@@ -22,7 +22,7 @@ public:
 
 QAccessibleInterface* FormInterface(const QString&, QObject* object) {
     // The accessibility framework owns and caches what a factory makes.
-    if (auto* form = dynamic_cast<TForm*>(object)) {
+    if (auto* form = qobject_cast<TForm*>(object)) {
         return new FormAccessible(form);
     }
     return nullptr;

@@ -20,7 +20,7 @@ bool PaintsBelowOneToOne() {
     return image.pixel(3, 3) != QColor(Qt::black).rgb();
 }
 
-PaintableScaleFactor::PaintableScaleFactor() {
+void KeepScaleFactorPaintable() {
     bool isNumber = false;
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
     // Zero, a negative factor or one that is not finite lays out nothing.

@@ -17,7 +17,7 @@ struct ScaleFactorRow {
 };
 
 // Before any toolkit starts, as in the program, where it must act.
-TEST(PaintableScaleFactor, TakesAFactorThatTheToolkitCannotPaintAsOne) {
+TEST(KeepScaleFactorPaintable, TakesAFactorThatTheToolkitCannotPaintAsOne) {
     ASSERT_FALSE(PaintsBelowOneToOne()) << "Qt now paints below a ratio of 1: drop the limit";
     const std::vector<ScaleFactorRow> rows = {
         {"a half", "0.5", "1"},
@@ -40,7 +40,7 @@ TEST(PaintableScaleFactor, TakesAFactorThatTheToolkitCannotPaintAsOne) {
         } else {
             qunsetenv("QT_SCALE_FACTOR");
         }
-        const PaintableScaleFactor limit;
+        KeepScaleFactorPaintable();
         if (row.seen) {
             EXPECT_EQ(qgetenv("QT_SCALE_FACTOR").toStdString(), row.seen->toStdString());
         } else {
