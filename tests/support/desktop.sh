@@ -32,6 +32,8 @@
 #                                 session, the accessibility bus and its registry,
 #                                 and the reader; exports DISPLAY; sets the EXIT
 #                                 trap that ends them all
+#   xs_start_x [SCREEN]           only Xvfb, for a program that is not read:
+#                                 no buses, accessibility off
 #   xs_start_window_manager RC    openbox with that rc.xml
 #   xs_start_program EXE [ARG...] starts it with accessibility on (its output in
 #                                 XS_LOG) and waits until it shows a window on the bus
@@ -154,7 +156,7 @@ xs_wait_line() {
     done
 }
 
-xs_start_display() {
+xs_start_x() {
     local screen=${1:-1920x1200x24}
     XS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/desktop.XXXXXX") || xs_fail "no temporary folder"
     trap xs_cleanup EXIT
@@ -163,8 +165,12 @@ xs_start_display() {
     export XDG_RUNTIME_DIR="$XS_DIR/runtime" XDG_CONFIG_HOME="$XS_DIR/config" \
         XDG_CACHE_HOME="$XS_DIR/cache" XDG_DATA_HOME="$XS_DIR/data"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+    # No session bus until xs_start_display makes one: an address that leads
+    # nowhere, for without any the D-Bus library would launch a bus of its
+    # own that outlives the program.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XS_DIR/no-bus"
     # -noreset: the server would reset, refusing clients, whenever the last
     # one leaves, as between two cases.
     Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
@@ -172,6 +178,11 @@ xs_start_display() {
     XS_XVFB_PID=$!
     xs_wait_line "$XS_DIR/display" "$XS_XVFB_PID" Xvfb
     export DISPLAY=":$REPLY"
+}
+
+xs_start_display() {
+    xs_start_x "$@"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
     # Each process is started here, not by the bus's activation, so that each
     # is a child of this shell, ended and reaped by it.
@@ -297,7 +308,7 @@ xs_start_program() {
     XS_LOG="$XS_DIR/program.$BASHPID.$RANDOM.log"
     "$@" >"$XS_LOG" 2>&1 {XS_READER_IN}>&- {XS_READER_OUT}<&- &
     XS_PID=$!
-    xs_ask attach "$XS_PID"
+    [ -z "$XS_READER_PID" ] || xs_ask attach "$XS_PID"
 }
 
 # True while the program runs (a process that has ended but is not yet
