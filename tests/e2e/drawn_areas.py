@@ -3,25 +3,38 @@
 
     drawn_areas.py PICTURE NAME:LEFT,TOP,WIDTH,HEIGHT ...
 
-PICTURE is what `import -window` saved of the window; each area is in the
-picture's pixels. For each area one line: NAME, a tab, then "drawn" when the pixels
-that differ from the window's background (its most common colour) reach across
-at least half of the area's width and a quarter of its height, else "blank"
-with what they reach. A control that is drawn fills its area so: a field's or a
+PICTURE is what `import -window ID -depth 8 ppm:FILE` saved of the window;
+each area is in the picture's pixels. For each area one line: NAME, a tab,
+then "drawn" when the pixels that differ from the window's background (its
+most common colour) reach across at least half of the area's width and a
+quarter of its height, else "blank" with what they reach. A control that is drawn fills its area so: a field's or a
 button's border runs round all of it, a caption runs along it.
 """
 
 import collections
-import subprocess
 import sys
 
 
 def picture(path):
-    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
-                          text=True, check=True).stdout.split()
-    width, height = int(size[0]), int(size[1])
-    pixels = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
-                            check=True).stdout
+    """Width, height and RGB bytes of a binary PPM (P6) with 8-bit channels."""
+    with open(path, "rb") as file:
+        data = file.read()
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        if data[at:at + 1] == b"#":
+            at = data.index(b"\n", at)
+            continue
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        sys.exit(f"{path}: not a PPM of 8-bit channels")
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at + 1:]
     if len(pixels) != width * height * 3:
         sys.exit(f"{path}: {len(pixels)} bytes for {width} x {height} pixels")
     return width, height, pixels

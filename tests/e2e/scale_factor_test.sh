@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Сумматор end to end at each scale factor a desktop may set, from 0.5 to 2:
-# the window shows at its place and size times the factor, every control lies
+# Сумматор end to end at each scale factor a desktop may set, from 0.5 to 2,
+# and at denser fonts: the window shows at its place and size grown as the
+# display asks, every control lies
 # inside it and is drawn, a sum comes out right, and the error box works and
 # fits the screen. Controls are found on the accessibility bus; the picture is
 # the window's own, as X holds it.
@@ -14,18 +15,27 @@ summator_setup "${1:?usage: scale_factor_test.sh EXECUTABLE [window_manager]}"
 managed=${2:-}
 [ -z "$managed" ] || xs_start_window_manager "$here/openbox-rc.xml"
 
-# The window on the screen, in X pixels: the stored 558 x 169 at 302, 108,
-# times the factor. Below 1 the toolkit cannot paint, and the window keeps its
-# stored size. Under a window manager this is the outer frame, whose edges
-# the toolkit counts in whole device-independent pixels: it may be off by up
-# to that much.
-declare -A placed=(
-    [0.5]=558x169+302+108
-    [0.75]=558x169+302+108
-    [1]=558x169+302+108
-    [1.25]=698x211+378+135
-    [1.5]=837x254+453+162
-    [2]=1116x338+604+216
+# Each case: its name, the desktop's settings, and where the window shows, in
+# X pixels, on a bare server and under the window manager (its outer frame).
+# The stored 558 x 169 at 302, 108 grows by the factor, or by the density over
+# 96; below 1 the toolkit cannot paint, and the window keeps its stored size.
+# With the toolkit's scaling off, 120 dpi reach the form itself: its font
+# grows from 16 to 20 px, which measures 23 where the design measured 19, and
+# the controls and the client area grow by 23 / 19 (558 x 169 without a frame;
+# 556 x 144, what openbox's frame leaves, under it). The window manager's
+# frame edges are counted in whole device-independent pixels, so a frame may
+# be off by that much.
+cases=(
+    "scale factor 0.5|QT_SCALE_FACTOR=0.5|558x169+302+108|558x169+302+108"
+    "scale factor 0.75|QT_SCALE_FACTOR=0.75|558x169+302+108|558x169+302+108"
+    "scale factor 1|QT_SCALE_FACTOR=1|558x169+302+108|558x169+302+108"
+    "scale factor 1.25|QT_SCALE_FACTOR=1.25|698x211+378+135|698x211+378+135"
+    "scale factor 1.5|QT_SCALE_FACTOR=1.5|837x254+453+162|837x254+453+162"
+    "scale factor 2|QT_SCALE_FACTOR=2|1116x338+604+216|1116x338+604+216"
+    "fonts at 120 dpi|QT_FONT_DPI=120|698x211+378+135|698x211+378+135"
+    "fonts at 144 dpi|QT_FONT_DPI=144|837x254+453+162|837x254+453+162"
+    "the X resource Xft.dpi 120|Xft.dpi=120|698x211+378+135|698x211+378+135"
+    "120 dpi with the toolkit's scaling off|QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120|675x205+302+108|675x199+302+108"
 )
 controls=$(printf '%s\n' "label:+" "label:Слагаемое" "label:Слагаемое" "label:Сумма" \
     "$first" "$second" "$equals" "$sum" "$quit" "$clear" | sort)
@@ -67,16 +77,28 @@ window_geometry() {
         /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
 }
 
-at_factor() {
-    export QT_SCALE_FACTOR=$1
+# on_display SETTINGS BARE MANAGED PICTURE_NAME
+on_display() {
+    local setting
+    # The X resources are the server's: each case starts without any.
+    xrdb -remove || xs_fail "xrdb cannot reach the display"
+    unset QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING
+    for setting in $1; do
+        case $setting in
+            Xft.dpi=*) printf 'Xft.dpi: %s\n' "${setting#*=}" | xrdb -merge ;;
+            *) export "${setting?}" ;;
+        esac
+    done
+    local placed=$2
+    [ -z "$managed" ] || placed=$3
     start
     xs_count "frame:$caption"
     xs_expect "frames named $caption on the bus" 1 "$XS_COUNT"
     xs_frame_geometry "$form"
     if [ -n "$managed" ]; then
-        within "the window's frame" "${placed[$1]}" "$XS_FRAME" 2
+        within "the window's frame" "$placed" "$XS_FRAME" 2
     else
-        xs_expect "the window" "${placed[$1]}" "$XS_FRAME"
+        xs_expect "the window" "$placed" "$XS_FRAME"
     fi
 
     # Every control inside the window, and drawn there.
@@ -94,11 +116,13 @@ at_factor() {
     done
     xs_expect "the controls" "$controls" "$(printf '%s\n' "${found[@]}" | sort)"
     xs_quiet
-    import -window "$form" "$XS_DIR/window-$1.png" || xs_fail "no picture of the window"
-    local name verdict
+    local picture="$XS_DIR/window-$4.ppm" verdicts name verdict
+    import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
+    verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
+        xs_fail "cannot read the picture"
     while IFS=$'\t' read -r name verdict; do
         xs_expect "$name, drawn" drawn "$verdict"
-    done < <(/usr/bin/python3 "$here/drawn_areas.py" "$XS_DIR/window-$1.png" "${areas[@]}")
+    done <<<"$verdicts"
 
     set_field "$first" '$FF'
     set_field "$second" 1
@@ -121,7 +145,8 @@ at_factor() {
     expect_field "$sum" 256
 }
 
-for factor in 0.5 0.75 1 1.25 1.5 2; do
-    xs_run_case "scale factor $factor" at_factor "$factor"
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name settings bare under_manager <<<"$entry"
+    xs_run_case "$name" on_display "$settings" "$bare" "$under_manager" "${name// /-}"
 done
 xs_finish
