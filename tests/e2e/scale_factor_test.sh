@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Сумматор end to end at each scale factor a desktop may set, from 0.5 to 2,
 # and at denser fonts: the window shows at its place and size grown as the
-# display asks, every control lies
-# inside it and is drawn, a sum comes out right, and the error box works and
-# fits the screen. Controls are found on the accessibility bus; the picture is
-# the window's own, as X holds it.
+# display asks, every control lies inside it and is drawn, a sum comes out
+# right, and the error box works and fits the screen. Controls are found on
+# the accessibility bus; the picture is the window's own, as X holds it.
 #   scale_factor_test.sh EXECUTABLE [window_manager]
 set -uo pipefail
 here=$(dirname "$0")
