@@ -137,6 +137,7 @@ on_display() {
     local box_frame=$XS_FRAME screen
     window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
     screen=$XS_FRAME
+    local -a place
     read -r -a place <<<"${box_frame//[x+]/ }"
     inside "the error box" "${place[2]}" "${place[3]}" "${place[0]}" "${place[1]}" "$screen"
     expect_error_box "'12a' is not a valid integer value."
