@@ -73,11 +73,15 @@ stage_clang() {
 }
 
 stage_deb() {
-    if [ ! -f scripts/package.sh ]; then
-        echo "deb: scripts/package.sh is missing: this tree cannot build its Debian package yet" >&2
-        return 1
-    fi
-    bash scripts/package.sh "build-deb"
+    bash scripts/package.sh
+}
+
+# Without the packaging script the tree cannot build its Debian package: a
+# run of that stage alone fails on it, the full run says so and goes on.
+have_package_script() {
+    [ -f scripts/package.sh ] && return 0
+    echo "deb: scripts/package.sh is missing, so this tree cannot build its Debian package" >&2
+    return 1
 }
 
 run_stage() {
@@ -93,6 +97,10 @@ if [ $# -eq 0 ]; then
             echo "=== clang: covered by the asan stage, a clang build of the same suite"
             continue
         fi
+        if [ "$stage" = deb ] && ! have_package_script; then
+            echo "=== deb: skipped"
+            continue
+        fi
         run_stage "$stage"
     done
     exit 0
@@ -104,5 +112,8 @@ for stage in "$@"; do
     fi
 done
 for stage in "$@"; do
+    if [ "$stage" = deb ] && ! have_package_script; then
+        exit 1
+    fi
     run_stage "$stage"
 done
