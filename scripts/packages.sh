@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the lists are for the scripts that source this
 # Sourced by the other scripts: installs the Debian packages that are missing.
 
 ensure_packages() {

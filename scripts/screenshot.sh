@@ -34,8 +34,8 @@ xs_key Tab
 xs_type '1'
 xs_key Tab Return
 # The sum must show before the shot, the focus on "=".
-xs_expect_text "$sum" 256
-[ "$XS_FAILURES" -eq 0 ] || xs_fail "the sum reads '$XS_TEXT'"
+xs_ask wait_text "$sum" 256
+[ "${XS_REPLY[0]}" = 256 ] || xs_fail "the sum reads '${XS_REPLY[0]}'"
 xs_wait_focus "$equals"
 xdotool mousemove 0 0
 xs_frame_geometry "$form"

@@ -319,7 +319,8 @@ storm() {
         "$middle" "$end"
     # AddressSanitizer holds freed memory back in quarantine, so there the
     # growth says nothing; its leak check at the end of the program stands in.
-    if grep -q libasan "/proc/$XS_PID/maps"; then
+    # GCC links its runtime as a library, clang into the executable.
+    if grep -q libasan "/proc/$XS_PID/maps" || grep -qa __asan_init "/proc/$XS_PID/exe"; then
         printf 'growth not judged: the program runs under AddressSanitizer\n'
     elif ((end - middle > growth_allowed_kib)); then
         xs_fail "resident memory grew by $((end - middle)) KiB (seed $seed)"

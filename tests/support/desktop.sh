@@ -6,8 +6,8 @@
 # (xdotool), as a user's.
 #
 # Source it from a bash script. Needs Xvfb (xvfb), xdotool, xwininfo and xprop
-# (x11-utils), dbus-daemon (dbus), at-spi2-core and python3-pyatspi; openbox
-# only for xs_start_window_manager.
+# (x11-utils), dbus-daemon and dbus-send (dbus-daemon, dbus-bin), at-spi2-core
+# and python3-pyatspi; openbox only for xs_start_window_manager.
 #
 #   . tests/support/desktop.sh
 #   xs_start_display                      # Xvfb and the buses, removed on exit
@@ -65,6 +65,10 @@
 #                                 its text, XS_ALERT_BUTTONS its buttons' names
 #   xs_quiet                      lets the program settle, before a check that
 #                                 something did not happen
+#   xs_ask COMMAND [ARG...]       any of the reader's commands (atspi_driver.py
+#                                 lists them): XS_REPLY the values of its answer;
+#                                 fails the case when the reader says no
+#   xs_try COMMAND [ARG...]       the same, but returns 1 instead of failing
 # Input
 #   xs_click CONTROL [BUTTON]     clicks the middle of the control
 #   xs_click_at X Y [BUTTON]      clicks at screen coordinates
