@@ -1,6 +1,7 @@
 #include "DisplayScaling.h"
 
 #include <QRect>
+#include <QSize>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -38,4 +39,9 @@ QRect ScaleEdges(const QRect& bounds, int m, int d) {
 int ScaleFontHeight(int height, int m, int d, int ppi) {
     const int points = Saturated(-std::int64_t{ScaleRounded(height, 72, ppi)});
     return Saturated(-std::int64_t{ScaleRounded(ScaleRounded(points, m, d), ppi, 72)});
+}
+
+QSize GrownSize(const QSize& size, int m, int d) {
+    return {std::max(size.width(), ScaleRounded(size.width(), m, d)),
+            std::max(size.height(), ScaleRounded(size.height(), m, d))};
 }

@@ -4,6 +4,7 @@
 
 QT_BEGIN_NAMESPACE
 class QRect;
+class QSize;
 QT_END_NAMESPACE
 
 // The arithmetic that adapts a layout made for one display to another. It
@@ -21,3 +22,7 @@ QRect ScaleEdges(const QRect& bounds, int m, int d);
 // A font given by its character height in pixels (negative, as stored) on a
 // display of `ppi`: its point size scaled by m / d, back as such a height.
 int ScaleFontHeight(int height, int m, int d, int ppi);
+
+// `size` scaled by m / d, each side rounded to the nearest pixel, where that
+// makes it larger: a client area that grows with its controls, never shrinks.
+QSize GrownSize(const QSize& size, int m, int d);

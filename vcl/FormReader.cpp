@@ -73,6 +73,8 @@ private:
     const Published& published_;
     DeferredProperties formDeferred_;
     std::vector<ReadControl> controls_;
+    int measuredTextHeight_ = 1;  // the ratio the controls were scaled by
+    int designedTextHeight_ = 1;
 };
 
 void FormReading::Reject(const FormObject& object, std::string_view what) const {
@@ -174,7 +176,12 @@ void FormReading::BindCaptions() const {
 }
 
 // First the form's font to the density, then the whole layout to the height
-// of text in that font.
+// of text in that font. The density is in device-independent pixels: Qt draws
+// the whole window larger on a dense screen and tells the widgets 96 dots per
+// inch there, so such a screen changes neither font nor layout. What Qt leaves
+// unscaled still reaches the rule: a density below 96, Qt's own scaling
+// switched off, a font that measures otherwise, a definition made for another
+// density.
 void FormReading::AdaptToDisplay() {
     const int ppi = form_.logicalDpiY();
     int formFontHeight = formDeferred_.font.height;
@@ -184,6 +191,8 @@ void FormReading::AdaptToDisplay() {
     ApplyFont(form_, formDeferred_.font, formFontHeight);
     const int measured = TextHeight(form_.font());
     const int designed = formDeferred_.textHeight.value_or(measured);
+    measuredTextHeight_ = measured;
+    designedTextHeight_ = designed;
     for (ReadControl& control : controls_) {
         DeferredProperties& deferred = control.deferred;
         int fontHeight = deferred.font.height;
@@ -208,7 +217,7 @@ FormLayout FormReading::SetTabOrder() const {
     }
     std::ranges::stable_sort(ordered, {},
                              [](const ReadControl* c) { return *c->deferred.tabOrder; });
-    FormLayout layout{formDeferred_.bounds, {}};
+    FormLayout layout{formDeferred_.bounds, measuredTextHeight_, designedTextHeight_, {}};
     for (const ReadControl* control : ordered) {
         layout.tabOrder.push_back(&control->object->Widget());
     }

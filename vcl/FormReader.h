@@ -13,10 +13,14 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
-// What reading leaves to the form itself: where its outer frame goes, and the
-// controls in the order that Tab visits them.
+// What reading leaves to the form itself: where its outer frame goes, the
+// ratio by which the controls were scaled to the text (measured over designed
+// height), by which the client area is to grow, and the controls in the order
+// that Tab visits them.
 struct FormLayout {
     QRect frame;
+    int measuredTextHeight = 1;
+    int designedTextHeight = 1;
     std::vector<QWidget*> tabOrder;
 };
 
@@ -27,7 +31,8 @@ struct FormLayout {
 // name. A label's FocusControl names the control it captions, which
 // assistive technologies then know by the label's caption unless the
 // control's AccessibleName gives another name. At the end the layout is
-// adapted to the display. `className` is the form's own class, which the
+// adapted to the display, whose density is taken in Qt's device-independent
+// pixels. `className` is the form's own class, which the
 // definition must name.
 //
 // A number must be one a window can use: coordinates from -32767 to 32767

@@ -18,6 +18,7 @@
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
+#include "ScaleFactor.h"
 #include "TForm.h"
 #include "ToolkitStart.h"
 #include "Utf8.h"
@@ -60,6 +61,7 @@ TApplication::TApplication(int& argc, char** argv) {
         // Named after the command until the toolkit knows the executable.
         title_ = ApplicationTitle(QString::fromLocal8Bit(programName));
         ToolkitStart displayOpening(title_);
+        KeepScaleFactorPaintable();
         toolkit_ = std::make_unique<Toolkit>(programName);
         displayOpening.Release();
         title_ = ApplicationTitle(QCoreApplication::applicationFilePath());

@@ -5,12 +5,16 @@
 #include <QWindow>
 #include <string>
 
+#include "DisplayScaling.h"
 #include "EReadError.h"
+#include "FormAccessibility.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
 #include "Utf8.h"
 
-TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+    InstallFormAccessibility();
+}
 
 void TForm::Close() {
     close();
@@ -29,10 +33,12 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())), source);
     const FormLayout layout = ReadForm(*this, className, definition, source, published);
     designedFrame_ = layout.frame;
+    measuredTextHeight_ = layout.measuredTextHeight;
+    designedTextHeight_ = layout.designedTextHeight;
     tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
     // Until the windowing system tells the size of its frame, the client
     // area takes the whole stored size.
-    setGeometry(designedFrame_);
+    setGeometry(QRect(designedFrame_.topLeft(), ClientSize(designedFrame_.size())));
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -83,9 +89,14 @@ void TForm::FitFrame() {
         return;
     }
     frameFitted_ = true;
-    resize(designedFrame_.width() - margins.left() - margins.right(),
-           designedFrame_.height() - margins.top() - margins.bottom());
+    resize(ClientSize(designedFrame_.size().shrunkBy(margins)));
     move(designedFrame_.topLeft());
+}
+
+QSize TForm::ClientSize(const QSize& designed) const {
+    // Controls scaled up to a larger font would reach beyond the stored
+    // client area: it grows with them, so that none is hidden at the start.
+    return GrownSize(designed, measuredTextHeight_, designedTextHeight_);
 }
 
 void TForm::FocusFirstControl() {

@@ -34,9 +34,12 @@ protected:
 
 private:
     void FitFrame();
+    QSize ClientSize(const QSize& designed) const;
     void FocusFirstControl();
 
     QRect designedFrame_;
+    int measuredTextHeight_ = 1;  // the controls' scale, which the client area follows
+    int designedTextHeight_ = 1;
     std::vector<QPointer<QWidget>> tabOrder_;
     bool shown_ = false;
     bool frameFitted_ = false;

@@ -4,16 +4,14 @@
 # tree, and the program it installs runs: unpacked into a scratch root, it
 # shows its window on a private X display and ends with status 0 when "Выход"
 # is clicked.
-#   deb_package_test.sh BUILD_DIR [FORM_DEFINITION]
+#   deb_package_test.sh BUILD_DIR
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../e2e/xsession.sh"
+. "$here/../support/desktop.sh"
 
-build=${1:?usage: deb_package_test.sh BUILD_DIR [FORM_DEFINITION]}
-form_definition=${2:-$here/../../ui/Unit1.form}
+build=${1:?usage: deb_package_test.sh BUILD_DIR}
 
 xs_start_display
-xs_load_form "$form_definition"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$XS_DIR/package" >"$XS_DIR/cpack.log" 2>&1 ||
     { cat "$XS_DIR/cpack.log" >&2; xs_fail "cpack failed"; }
 package=$(echo "$XS_DIR"/package/summator_*.deb)
@@ -54,14 +52,14 @@ installed_program_case() {
     # It must not lean on the build tree for its libraries.
     xs_expect "run paths" "" "$(readelf -d "$root/usr/bin/summator" | grep -E 'RPATH|RUNPATH')"
     xs_start_program "$root/usr/bin/summator"
-    xs_wait_window "Сумматор"
+    xs_wait_focus "text:Слагаемое 1"
+    xs_window_id "window:Сумматор"
     local form=$XS_WINDOW wm_class
     # The desktop matches the window to its entry, and so to its icon, by class.
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/summator.desktop")
     xs_expect "window class" "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" \
         "$(xprop -id "$form" WM_CLASS)"
-    xs_wait_focus "$form"
-    xs_click_control "$form" Button2
+    xs_click "push button:Выход"
     xs_wait_exit
     xs_expect "exit status" 0 "$XS_STATUS"
 }

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ScaleFactor.h"
+
+namespace {
+
+struct ScaleFactorRow {
+    std::string_view name;
+    std::optional<QByteArray> set;
+    std::optional<QByteArray> seen;  // by the toolkit, once it starts
+};
+
+// Before any toolkit starts, as in the program, where it must act.
+TEST(KeepScaleFactorPaintable, TakesAFactorThatTheToolkitCannotPaintAsOne) {
+    ASSERT_FALSE(PaintsBelowOneToOne()) << "Qt now paints below a ratio of 1: drop the limit";
+    const std::vector<ScaleFactorRow> rows = {
+        {"a half", "0.5", "1"},
+        {"three quarters", "0.75", "1"},
+        {"just below one", "0.99", "1"},
+        {"one", "1", "1"},
+        {"above one", "1.5", "1.5"},
+        {"zero", "0", "1"},
+        {"negative", "-0.5", "1"},
+        {"not finite", "inf", "1"},
+        {"not a number at all", "nan", "1"},
+        {"no number", "small", "small"},
+        {"empty", "", ""},
+        {"none", std::nullopt, std::nullopt},
+    };
+    for (const ScaleFactorRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.set) {
+            qputenv("QT_SCALE_FACTOR", *row.set);
+        } else {
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+        KeepScaleFactorPaintable();
+        if (row.seen) {
+            EXPECT_EQ(qgetenv("QT_SCALE_FACTOR").toStdString(), row.seen->toStdString());
+        } else {
+            EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+        }
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+}  // namespace
