@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <limits>
 
+#include "CaretBlink.h"
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // A field holds whatever is typed or pasted into it; nothing is cut off.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] { caretBlink_.Update(*this); });
 }
 
 std::string TEdit::Text() const {
@@ -29,4 +32,5 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     if (!leftClick && !returning) {
         selectAll();
     }
+    caretBlink_.Update(*this);
 }
