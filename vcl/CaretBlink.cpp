@@ -1,7 +1,8 @@
 #include "CaretBlink.h"
 
-#include <QtWidgets/private/qwidgetlinecontrol_p.h>
+#include <QEvent>
 #include <QLineEdit>
+#include <string_view>
 
 namespace {
 
@@ -9,24 +10,35 @@ namespace {
 // of a millisecond.
 constexpr qsizetype kLongestBlinkingText = 10'000;
 
+// The object that blinks: the field's line control, a child of the field
+// that the toolkit keeps to itself. Its timer turns the caret on and off;
+// every key, click and entry of the focus shows the caret and starts that
+// timer again.
+QObject* LineControl(const QLineEdit& field) {
+    for (QObject* child : field.children()) {
+        if (std::string_view(child->metaObject()->className()) == "QWidgetLineControl") {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void CaretBlink::Update(QLineEdit& field) {
-    const bool hold = field.hasFocus() && field.text().size() > kLongestBlinkingText;
-    // The toolkit starts the blinking again each time the field gets the
-    // focus, so holding is done every time; letting go only once.
-    if (!hold && !held_) {
-        return;
+    held_ = field.hasFocus() && field.text().size() > kLongestBlinkingText;
+    if (held_ && !watching_) {
+        if (QObject* control = LineControl(field); control != nullptr) {
+            control->installEventFilter(this);
+            watching_ = true;
+        }
     }
-    // The toolkit offers no public switch for one field's blinking: it is
-    // the field's own line control, its child, that blinks.
-    auto* const control =
-        field.findChild<QWidgetLineControl*>(QString(), Qt::FindDirectChildrenOnly);
-    if (control == nullptr) {
-        return;
+}
+
+bool CaretBlink::eventFilter(QObject* watched, QEvent* event) {
+    // Its one other timer serves keypad navigation, which a desktop lacks.
+    if (held_ && event->type() == QEvent::Timer) {
+        return true;
     }
-    held_ = hold;
-    // Held, the caret stays shown. Let go, it blinks again only in a field
-    // that has the focus, as the toolkit would have it.
-    control->setBlinkingCursorEnabled(!hold && field.hasFocus());
+    return QObject::eventFilter(watched, event);
 }

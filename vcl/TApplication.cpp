@@ -17,6 +17,7 @@
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
+#include "SharedIconStyle.h"
 #include "TForm.h"
 #include "ToolkitStart.h"
 #include "Utf8.h"
@@ -65,6 +66,7 @@ TApplication::TApplication(int& argc, char** argv) {
         title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
         // The main form's closing ends the program, not the last window's.
         QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setStyle(new SharedIconStyle);
         LoadApplicationIcon();
         // The file is named, not sought among the installed translations, so
         // starting stays quick.
