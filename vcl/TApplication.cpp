@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <array>
@@ -67,7 +68,6 @@ TApplication::TApplication(int& argc, char** argv) {
         // The main form's closing ends the program, not the last window's.
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setStyle(new SharedIconStyle);
-        LoadApplicationIcon();
         // The file is named, not sought among the installed translations, so
         // starting stays quick.
         if (toolkit_->toolkitTexts.load(QStringLiteral("qtbase_ru.qm"),
@@ -124,6 +124,10 @@ int TApplication::Run() {
         return exitStatus_;
     }
     StartStep([this] { toolkit_->mainForm->show(); });
+    // The icon waits until the window is on its way to the screen: the
+    // window manager takes it whenever it comes, and the window need not
+    // wait for the picture to be decoded.
+    QTimer::singleShot(0, &toolkit_->qt, LoadApplicationIcon);
     if (exitStatus_ != 0) {
         return exitStatus_;
     }
