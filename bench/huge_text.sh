@@ -46,15 +46,15 @@ answer_ms() {
     "$probe" "$form" 0 0 "$width" "$height" "$min_pixels" 60000 xdotool key -- "$@" 2>/dev/null
 }
 
-# busy_ms KEY...: how long the program works on the keys, until its
-# processor time has stood still for 300 ms (to the clock tick); fails if it
-# never does within two minutes.
+# busy_ms [KEY...]: how long the program works on the keys (or on whatever
+# it was doing), until its processor time has stood still for 300 ms (to the
+# clock tick); fails if it never does within a minute.
 busy_ms() {
     local started last_change now ticks last
     last=$(cpu_ticks)
     started=$EPOCHREALTIME
     last_change=$started
-    xdotool key -- "$@"
+    [ $# -eq 0 ] || xdotool key -- "$@"
     while :; do
         sleep 0.005
         now=$EPOCHREALTIME
@@ -64,7 +64,7 @@ busy_ms() {
             last_change=$now
         fi
         awk -v a="$last_change" -v b="$now" 'BEGIN { exit !(b - a >= 0.3) }' && break
-        awk -v a="$started" -v b="$now" 'BEGIN { exit !(b - a >= 120) }' && return 1
+        awk -v a="$started" -v b="$now" 'BEGIN { exit !(b - a >= 60) }' && return 1
     done
     awk -v a="$started" -v b="$last_change" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
 }
