@@ -27,9 +27,8 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// The icon's format is named: left to guess, the reader would load every
-// image plugin and the MIME database before it, which start-up pays for. A
-// program built without the icon goes without.
+// The icon's format is named, so that the reader needs no MIME database to
+// guess it. A program built without the icon goes without.
 void LoadApplicationIcon() {
     const QString iconPath = QStringLiteral(":/MAINICON");
     if (QFile::exists(iconPath)) {

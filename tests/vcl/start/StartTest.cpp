@@ -91,12 +91,19 @@ private:
     TApplication application_;
 };
 
-// The program's start, as its main block makes it, with a form of class Form.
+// What a start that failed returns when the form that failed is left behind.
+constexpr int kAFormRemained = 3;
+
+// The program's start, as its main block makes it, with a form of class Form
+// that fails to be made.
 template <class Form>
 int Start() {
     const StartedApplication started;
     Form* form = nullptr;
     Application->CreateForm(form);
+    if (form != nullptr || Application->MainForm() != nullptr) {
+        return kAFormRemained;
+    }
     return Application->Run();
 }
 
@@ -177,14 +184,11 @@ TEST(StartFailure, ReportsEveryFailureInOneLineAndEndsWithStatusOne) {
         }
         expected += std::string(row.message) + "\n";
         const Outcome outcome = RunStart(row.start);
-        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.status, 1) << "3: the form that failed was left behind";
         EXPECT_EQ(outcome.standardError, expected);
     }
 }
 
-}  // namespace
-
-namespace {
 
 constexpr char kWellFormed[] = "TWellFormed";
 
