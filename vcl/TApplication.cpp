@@ -19,6 +19,7 @@
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
 #include "ScaleFactor.h"
+#include "SharedIconStyle.h"
 #include "TForm.h"
 #include "ToolkitStart.h"
 #include "Utf8.h"
@@ -67,6 +68,7 @@ TApplication::TApplication(int& argc, char** argv) {
         title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
         // The main form's closing ends the program, not the last window's.
         QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setStyle(new SharedIconStyle);
         // The file is named, not sought among the installed translations, so
         // starting stays quick.
         if (toolkit_->toolkitTexts.load(QStringLiteral("qtbase_ru.qm"),

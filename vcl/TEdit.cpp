@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <limits>
 
+#include "CaretBlink.h"
 #include "Utf8.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // A field holds whatever is typed or pasted into it; nothing is cut off.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] { caretBlink_.Update(*this); });
 }
 
 std::string TEdit::Text() const {
@@ -31,4 +33,5 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     if (!leftClick && !returning) {
         selectAll();
     }
+    caretBlink_.Update(*this);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "CaretBlink.h"
+
 // A single-line text field. Its text is read and written only as a whole.
 // Entering it by any means but a left click selects all its text.
 class TEdit : public QLineEdit {
@@ -20,4 +22,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    CaretBlink caretBlink_;
 };

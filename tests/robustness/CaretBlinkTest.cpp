@@ -1,0 +1,134 @@
+// A focused field draws nothing while nobody types once its text is huge:
+// its caret stands still. With any text a number could need, the caret
+// blinks as it always has.
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "TEdit.h"
+
+namespace {
+
+// Longer than two blinks of the toolkit's caret (half of its flash time,
+// 1,000 ms by default, each).
+constexpr int kWatchMs = 1600;
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A window with a field and a button to take the focus away.
+struct Window {
+    QWidget window;
+    TEdit* field = new TEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("elsewhere"), &window);
+
+    Window() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(button);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // How often the field is drawn over a while in which nothing happens.
+    int IdlePaints() {
+        // The paint that a change asked for comes first.
+        QTest::qWait(50);
+        PaintCounter counter;
+        field->installEventFilter(&counter);
+        QTest::qWait(kWatchMs);
+        field->removeEventFilter(&counter);
+        return counter.paints;
+    }
+};
+
+struct Row {
+    std::string name;
+    qsizetype spaces;
+    bool blinks;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class IdleFocusedField : public ::testing::TestWithParam<Row> {};
+
+TEST_P(IdleFocusedField, DrawsOnlyForABlinkingCaret) {
+    const Row& row = GetParam();
+    Window window;
+    window.field->setFocus(Qt::TabFocusReason);
+    window.field->SetText(std::string(static_cast<std::size_t>(row.spaces), ' ') + "5");
+    window.field->end(false);
+    const int paints = window.IdlePaints();
+    if (row.blinks) {
+        EXPECT_GE(paints, 1) << row.name;
+    } else {
+        EXPECT_EQ(paints, 0) << row.name;
+    }
+    EXPECT_EQ(window.field->text().size(), row.spaces + 1) << row.name << ": the text is whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, IdleFocusedField,
+                         ::testing::Values(Row{"a number", 3, true},
+                                           Row{"ten thousand characters", 9'999, true},
+                                           Row{"one more than ten thousand", 10'000, false},
+                                           Row{"a mebibyte", 1'048'576, false}),
+                         [](const ::testing::TestParamInfo<Row>& param) {
+                             std::string name;
+                             for (const char c : param.param.name) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+                             }
+                             return name;
+                         });
+
+TEST(CaretBlink, StaysStillWhenTheFocusComesBackToAHugeText) {
+    Window window;
+    window.field->setFocus(Qt::TabFocusReason);
+    window.field->SetText(std::string(100'000, ' ') + "5");
+    window.button->setFocus(Qt::TabFocusReason);
+    window.field->setFocus(Qt::BacktabFocusReason);
+    ASSERT_TRUE(window.field->hasFocus());
+    EXPECT_EQ(window.IdlePaints(), 0);
+}
+
+TEST(CaretBlink, BlinksAgainOnceTheHugeTextIsGone) {
+    Window window;
+    window.field->setFocus(Qt::TabFocusReason);
+    window.field->SetText(std::string(100'000, ' ') + "5");
+    ASSERT_EQ(window.IdlePaints(), 0);
+    window.field->SetText("12");
+    EXPECT_GE(window.IdlePaints(), 1);
+}
+
+TEST(CaretBlink, BlinksAgainInAFieldEmptiedWhileAway) {
+    Window window;
+    window.field->setFocus(Qt::TabFocusReason);
+    window.field->SetText(std::string(100'000, ' ') + "5");
+    window.button->setFocus(Qt::TabFocusReason);
+    window.field->SetText("");
+    window.field->setFocus(Qt::TabFocusReason);
+    EXPECT_GE(window.IdlePaints(), 1);
+}
+
+}  // namespace

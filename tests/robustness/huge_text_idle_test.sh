@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Сумматор with a mebibyte of text pasted into the focused first field, on a
+# private X display: while nobody types, the program takes under 1 % of a
+# core, and "=" still sums the whole text. Only the keyboard is used.
+#   huge_text_idle_test.sh EXECUTABLE
+# shellcheck disable=SC2317  # the case is called through xs_run_case
+set -uo pipefail
+here=$(dirname "$0")
+# shellcheck source-path=SCRIPTDIR source=../e2e/xsession.sh
+. "$here/../e2e/xsession.sh"
+
+executable=${1:?usage: huge_text_idle_test.sh EXECUTABLE}
+idle_seconds=10
+# In clock ticks over the idle spell: 1 % of it.
+ticks_per_second=$(getconf CLK_TCK)
+ticks_allowed=$((ticks_per_second * idle_seconds / 100))
+
+cpu_ticks() {
+    local stat fields
+    read -r stat <"/proc/$XS_PID/stat"
+    stat=${stat##*) }
+    read -ra fields <<<"$stat"
+    echo $((fields[11] + fields[12]))
+}
+
+# Waits until the program has taken no processor time for a second.
+wait_quiet() {
+    local last now quiet=0 waited=0
+    last=$(cpu_ticks)
+    while ((quiet < 10)); do
+        sleep 0.1
+        now=$(cpu_ticks)
+        if ((now == last)); then
+            quiet=$((quiet + 1))
+        else
+            quiet=0
+        fi
+        last=$now
+        waited=$((waited + 1))
+        ((waited < 1200)) || xs_fail "the program never went quiet"
+    done
+}
+
+idle_mebibyte() {
+    local text="$XS_DIR/text"
+    # 1,048,576 spaces and then 5: a valid addend.
+    head -c 1048576 /dev/zero | tr '\0' ' ' >"$text"
+    printf 5 >>"$text"
+
+    xs_start_program "$executable"
+    xs_wait_window "Сумматор"
+    local form=$XS_WINDOW
+    xs_wait_focus "$form"
+    xclip -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
+    local clipboard=$! waited=0
+    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
+        xs_tick waited || xs_fail "cannot set the clipboard"
+    done
+    xs_key ctrl+v
+    wait_quiet
+    kill "$clipboard" 2>/dev/null
+    wait "$clipboard" 2>/dev/null
+
+    local before spent
+    before=$(cpu_ticks)
+    sleep "$idle_seconds"
+    spent=$(($(cpu_ticks) - before))
+    printf 'idle with the focus: %d of %d ticks in %d s\n' "$spent" \
+        $((ticks_per_second * idle_seconds)) "$idle_seconds"
+    ((spent <= ticks_allowed)) ||
+        xs_expect "processor ticks while idle, at most $ticks_allowed" "$ticks_allowed" "$spent"
+
+    # Tab to the second addend, 7, Tab to "=", Return; Tab on to the sum,
+    # which selects it, and copy it.
+    xs_key Tab
+    xs_type 7
+    xs_key Tab Return
+    wait_quiet
+    xs_key Tab
+    xs_copy ctrl+c
+    xs_expect "the sum of the mebibyte's 5 and 7" 12 "$XS_TEXT"
+}
+
+xs_start_display 1280x1024x24
+xs_run_case "a mebibyte in the focused field costs nothing while idle, and sums" idle_mebibyte
+xs_finish
