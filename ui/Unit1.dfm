@@ -32,7 +32,6 @@ object Form1: TForm1
     Width = 71
     Height = 19
     Caption = 'Слагаемое'
-    FocusControl = Edit1
   end
   object Label3: TLabel
     Left = 232
@@ -40,7 +39,6 @@ object Form1: TForm1
     Width = 71
     Height = 19
     Caption = 'Слагаемое'
-    FocusControl = Edit2
   end
   object Label4: TLabel
     Left = 456
