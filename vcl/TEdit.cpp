@@ -4,7 +4,19 @@
 #include <QGuiApplication>
 #include <limits>
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+#include "EditAccessibility.h"
+
+namespace {
+
+// Done before the QLineEdit part is made, which may already be asked for.
+QWidget* WithEditAccessibility(QWidget* parent) {
+    InstallEditAccessibility();
+    return parent;
+}
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(WithEditAccessibility(parent)) {
     // A field holds whatever is typed or pasted into it; nothing is cut off.
     setMaxLength(std::numeric_limits<int>::max());
 }
