@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "EditAccessibility.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setText(FromUtf8(text));
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

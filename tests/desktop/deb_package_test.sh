@@ -10,7 +10,7 @@ here=$(dirname "$0")
 . "$here/../e2e/xsession.sh"
 
 build=${1:?usage: deb_package_test.sh BUILD_DIR [FORM_DEFINITION]}
-form_definition=${2:-$here/../../ui/Unit1.dfm}
+form_definition=${2:-$here/../../ui/Unit1.form}
 
 xs_start_display
 xs_load_form "$form_definition"
