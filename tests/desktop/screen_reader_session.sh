@@ -34,6 +34,7 @@ SR_PASSED=0
 SR_FAILED=0
 SR_PIDS=()
 SR_PROGRAM_PID=""
+SR_ORCA_PID=""
 
 sr_fail() {
     printf 'FAIL: %s\n' "$*" >&2
@@ -143,7 +144,8 @@ builtins.open = open_line_by_line
 sys.argv = [orca, "--debug-file=" + debug_file]
 runpy.run_path(orca, run_name="__main__")
 ' "$orca" "$SR_SPOKEN" >"$SR_DIR/orca.log" 2>&1 &
-    SR_PIDS+=($!)
+    SR_ORCA_PID=$!
+    SR_PIDS+=("$SR_ORCA_PID")
     SR_MARK=0
     SR_TIMEOUT=$SR_START_TIMEOUT sr_expect "Orca starts" "Screen reader on." ||
         sr_fail "Orca did not start: $(<"$SR_DIR/orca.log")"
@@ -250,6 +252,13 @@ sr_expect() {
         printf '  heard since the step began:\n'
         sr_spoken | tail -n +$((SR_MARK + 1)) | sed 's/^/    /'
     } >&2
+    # With Orca or the program gone, no later step can pass either.
+    if sr_gone "$SR_ORCA_PID"; then
+        sr_fail "Orca has ended: $(tail -n 20 "$SR_DIR/orca.log")"
+    fi
+    if [ -n "$SR_PROGRAM_PID" ] && sr_gone "$SR_PROGRAM_PID"; then
+        sr_fail "the program has ended: $(tail -n 20 "$SR_DIR/program.log")"
+    fi
     return 1
 }
 
