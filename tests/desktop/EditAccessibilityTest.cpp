@@ -5,6 +5,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
