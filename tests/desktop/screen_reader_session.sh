@@ -19,8 +19,9 @@
 #   its lines to be said one after the other from there, up to SR_TIMEOUT
 #   seconds (default 15), and prints all said since the mark when they are
 #   not. Orca is given SR_START_TIMEOUT seconds (default 60) to start.
-# - Orca allows one instance for each user: sr_start fails, and ends no other
-#   Orca, when this user runs one already.
+# - Orca allows one instance for each user: when this user runs one already,
+#   as a blind developer does, sr_start ends the script with status 77
+#   (skipped) and leaves that Orca alone.
 # - Nothing is read from the user's home or desktop: HOME and the XDG folders
 #   are the session's own, so Orca starts with its defaults and no setup.
 # - SR_KEEP=1 keeps the session's folder, with the logs of every process.
@@ -77,7 +78,8 @@ sr_start() {
         command -v "$tool" >/dev/null || sr_fail "$tool is not installed"
     done
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
-        sr_fail "Orca runs already for this user, and Orca allows one instance a user"
+        printf 'SKIPPED: Orca runs already for this user, and it allows one instance a user\n' >&2
+        exit 77
     fi
     SR_DIR=$(mktemp -d "${TMPDIR:-/tmp}/screen-reader.XXXXXX") || sr_fail "no temporary folder"
     trap sr_cleanup EXIT
