@@ -81,15 +81,18 @@ struct ControlRow {
     QWidget* control;
     QAccessible::Role role;
     QString accessibleName;
-    QObject* label;  // the caption above it, or none
+    QObject* label;  // the caption that labels it for a screen reader, or none
 };
 
+// Both addends stand under the same caption "Слагаемое". A screen reader
+// speaks a labelling caption in place of the field's own name, so neither
+// caption labels its field: each addend is heard by its own name.
 TEST_F(AccessibleForm1, KnowsEachFieldAndButtonByItsCaption) {
     const std::vector<ControlRow> rows = {
         {"first addend", form.Edit1, QAccessible::EditableText, QStringLiteral("Слагаемое 1"),
-         form.Label2},
+         nullptr},
         {"second addend", form.Edit2, QAccessible::EditableText, QStringLiteral("Слагаемое 2"),
-         form.Label3},
+         nullptr},
         {"sum", form.Edit3, QAccessible::EditableText, QStringLiteral("Сумма"), form.Label4},
         {"equals", form.Button1, QAccessible::Button, QStringLiteral("="), nullptr},
         {"exit", form.Button2, QAccessible::Button, QStringLiteral("Выход"), nullptr},
