@@ -146,8 +146,11 @@ random_events() {
             fi
         elif ((roll < 70)); then
             # Return computes nothing in a field, but presses a button.
-            on_a_pressing_button && continue
-            pending+=(key --delay 2 Return)
+            if on_a_pressing_button; then
+                pending+=(key --delay 2 Escape)
+            else
+                pending+=(key --delay 2 Return)
+            fi
         elif ((roll < 75)); then
             pending+=(key --delay 2 Escape)
         elif ((roll < 90)); then
