@@ -310,9 +310,15 @@ xs_try() {
 
 xs_start_program() {
     XS_LOG="$XS_DIR/program.$BASHPID.$RANDOM.log"
+    if [ -z "$XS_READER_PID" ]; then
+        "$@" >"$XS_LOG" 2>&1 &
+        XS_PID=$!
+        return 0
+    fi
+    # The reader's pipes stay with the reader.
     "$@" >"$XS_LOG" 2>&1 {XS_READER_IN}>&- {XS_READER_OUT}<&- &
     XS_PID=$!
-    [ -z "$XS_READER_PID" ] || xs_ask attach "$XS_PID"
+    xs_ask attach "$XS_PID"
 }
 
 # True while the program runs (a process that has ended but is not yet
