@@ -75,12 +75,7 @@ offer_paste() {
         length=$((1000 + RANDOM % 3000))
     fi
     random_text "$length"
-    # shellcheck disable=SC2034  # counted by xs_tick
-    local text=$REPLY waited=0
-    printf '%s' "$text" | xclip -i -selection clipboard -t UTF8_STRING >/dev/null 2>&1
-    until [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$text" ]; do
-        xs_tick waited || xs_fail "cannot set the clipboard"
-    done
+    xs_offer_clipboard "$REPLY"
 }
 
 # Sends the events gathered so far in one go.
