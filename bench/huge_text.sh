@@ -18,11 +18,12 @@ idle_seconds=10
 # A changed caret is one line of pixels, some 20; an answer changes more.
 min_pixels=30
 here=$(dirname "$0")
-# shellcheck source-path=SCRIPTDIR source=../tests/e2e/xsession.sh
-. "$here/../tests/e2e/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/support/desktop.sh
+. "$here/../tests/support/desktop.sh"
 # shellcheck disable=SC2034  # read by the session helpers
 XS_TIMEOUT=20
-xs_start_display 1280x1024x24
+# Measured as a user without assistive technologies runs it: no buses.
+xs_start_x 1280x1024x24
 ticks_per_second=$(getconf CLK_TCK)
 
 # Processor time of the program so far, in clock ticks.
@@ -98,9 +99,9 @@ for mib in "${sizes[@]}"; do
     printf 5 >>"$text"
 
     xs_start_program "$executable"
-    xs_wait_window "Сумматор"
+    xs_wait_x_window "Сумматор"
     form=$XS_WINDOW
-    xs_wait_focus "$form"
+    xs_wait_keyboard "$form"
     info=$(xwininfo -id "$form")
     width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
     height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")

@@ -17,7 +17,7 @@ sr_start
 
 sr_mark
 sr_start_program "$program"
-sr_expect "the window opens with the first addend" "Сумматор." "Слагаемое 1 text."
+sr_expect "the window opens with the first addend" "Сумматор frame." "Слагаемое 1 text."
 
 sr_mark
 sr_type "\$FF"

@@ -8,43 +8,14 @@
 # accessibility bus, its accessibility always on, as under a screen reader.
 set -uo pipefail
 here=$(dirname "$0")
-# shellcheck source-path=SCRIPTDIR source=../e2e/xsession.sh
-. "$here/../e2e/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$here/../support/desktop.sh"
 
 executable=${1:?usage: error_box_memory_test.sh EXECUTABLE [accessibility]}
 variant=${2:-plain}
 warm_up=${ERROR_BOX_WARM_UP:-150}
 boxes=${ERROR_BOX_COUNT:-1500}
 growth_allowed_kib=512
-
-bus_pids=()
-stop_buses() {
-    local pid
-    for pid in "${bus_pids[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    xs_cleanup
-}
-
-# A session bus and an accessibility bus of this test's own.
-start_accessibility_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$XS_DIR/bus-address" >"$XS_DIR/dbus.log" 2>&1 &
-    bus_pids+=($!)
-    local waited=0 address=""
-    until IFS= read -r address 2>/dev/null <"$XS_DIR/bus-address" && [ -n "$address" ]; do
-        xs_tick waited || xs_fail "no session bus: $(<"$XS_DIR/dbus.log")"
-    done
-    export DBUS_SESSION_BUS_ADDRESS=$address
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/at-spi.log" 2>&1 &
-    bus_pids+=($!)
-    waited=0
-    until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress 2>/dev/null | grep -q 'unix:'; do
-        xs_tick waited || xs_fail "no accessibility bus: $(<"$XS_DIR/at-spi.log")"
-    done
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-}
 
 resident_kib() {
     awk '$1 == "VmRSS:" { print $2 }' "/proc/$XS_PID/status"
@@ -79,14 +50,17 @@ one_box() {
     wait_keyboard "$form"
 }
 
-xs_start_display 1280x1024x24
-trap stop_buses EXIT
-[ "$variant" = accessibility ] && start_accessibility_bus
+if [ "$variant" = accessibility ]; then
+    # The buses and a reader on them, the program's accessibility on.
+    xs_start_display 1280x1024x24
+else
+    xs_start_x 1280x1024x24
+fi
 
 xs_start_program "$executable"
-xs_wait_window "Сумматор"
+xs_wait_x_window "Сумматор"
 form=$XS_WINDOW
-xs_wait_focus "$form"
+xs_wait_keyboard "$form"
 # The caret starts in the first field; Tab, Tab reaches "=".
 xs_type 12a
 xs_key Tab Tab

@@ -6,8 +6,8 @@
 # shellcheck disable=SC2317  # the case is called through xs_run_case
 set -uo pipefail
 here=$(dirname "$0")
-# shellcheck source-path=SCRIPTDIR source=../e2e/xsession.sh
-. "$here/../e2e/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$here/../support/desktop.sh"
 
 executable=${1:?usage: huge_text_idle_test.sh EXECUTABLE}
 idle_seconds=10
@@ -48,9 +48,7 @@ idle_mebibyte() {
     printf 5 >>"$text"
 
     xs_start_program "$executable"
-    xs_wait_window "Сумматор"
-    local form=$XS_WINDOW
-    xs_wait_focus "$form"
+    xs_wait_focus "text:Слагаемое 1"
     xclip -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
     local clipboard=$! waited=0
     until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
@@ -70,15 +68,12 @@ idle_mebibyte() {
     ((spent <= ticks_allowed)) ||
         xs_expect "processor ticks while idle, at most $ticks_allowed" "$ticks_allowed" "$spent"
 
-    # Tab to the second addend, 7, Tab to "=", Return; Tab on to the sum,
-    # which selects it, and copy it.
+    # Tab to the second addend, 7, Tab to "=", Return.
     xs_key Tab
     xs_type 7
     xs_key Tab Return
     wait_quiet
-    xs_key Tab
-    xs_copy ctrl+c
-    xs_expect "the sum of the mebibyte's 5 and 7" 12 "$XS_TEXT"
+    xs_expect_text "text:Сумма" 12 "the sum of the mebibyte's 5 and 7"
 }
 
 xs_start_display 1280x1024x24

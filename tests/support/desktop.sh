@@ -78,6 +78,9 @@
 #   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
 #                                 frame's edges "LEFT RIGHT TOP BOTTOM"
 #   xs_wait_frame XWINDOW GEOMETRY, xs_wait_settled XWINDOW, xs_wait_menu
+#   xs_wait_x_window NAME         XS_WINDOW the shown X window of that exact name,
+#                                 for a program that is not read on the bus
+#   xs_wait_keyboard XWINDOW      waits until that X window has the keyboard
 # Cases
 #   xs_run_case NAME FUNCTION [ARG...], xs_fail MESSAGE, xs_expect NAME EXPECTED
 #   ACTUAL, xs_finish
@@ -542,6 +545,28 @@ xs_wait_menu() {
             fi
         done
         xs_tick waited || xs_fail "no menu shows"
+    done
+}
+
+xs_wait_x_window() {
+    local waited=0 window
+    while :; do
+        # xdotool matches a case-blind regular expression: it narrows, the
+        # name decides.
+        for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; then
+                XS_WINDOW=$window
+                return 0
+            fi
+        done
+        xs_tick waited || xs_fail "no window named '$1'"
+    done
+}
+
+xs_wait_keyboard() {
+    local waited=0
+    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+        xs_tick waited || xs_fail "window $1 never got the keyboard"
     done
 }
 
