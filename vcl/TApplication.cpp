@@ -1,13 +1,10 @@
 #include "TApplication.h"
 
-#include <QFile>
-#include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
-#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 
+#include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
@@ -21,15 +18,7 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     // The main form's closing ends the program, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The icon's format is named: left to guess, the reader would load every
-    // image plugin and the MIME database before it, which start-up pays for.
-    // A program built without the icon goes without.
-    const QString iconPath = QStringLiteral(":/MAINICON");
-    if (QFile::exists(iconPath)) {
-        QImageReader icon(iconPath, "xpm");
-        icon.setAutoDetectImageFormat(false);
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
-    }
+    QApplication::setWindowIcon(ApplicationIcon());
     // The file is named, not sought among the installed translations, so
     // starting stays quick.
     if (toolkitTexts_.load(QStringLiteral("qtbase_ru.qm"),
