@@ -38,7 +38,7 @@ entry() {
 # png_size FILE: prints WIDTHxHEIGHT from the PNG header.
 png_size() {
     local bytes
-    bytes=($(od -An -v -tu1 -j16 -N8 "$1"))
+    read -r -a bytes < <(od -An -v -tu1 -j16 -N8 "$1")
     [ ${#bytes[@]} -eq 8 ] || return 1
     printf '%dx%d' $(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3])) \
         $(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))
