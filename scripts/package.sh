@@ -101,6 +101,7 @@ fi
 
 echo "Building the package (log: dpkg-buildpackage.log in $outdir)"
 mkdir -p "$outdir"
+rm -f "$outdir"/summator*_"$version"_*
 if ! (cd "$tree" && dpkg-buildpackage -b -us -uc -j"$jobs") >"$outdir/dpkg-buildpackage.log" 2>&1; then
     tail -n 60 "$outdir/dpkg-buildpackage.log" >&2
     failed=$((failed + 1))
@@ -110,17 +111,20 @@ fi
 passed=$((passed + 1))
 printf 'ok: dpkg-buildpackage -b -us -uc builds the package and passes its tests\n'
 
+# The upload as dpkg-buildpackage left it, beside the build's log.
 arch=$(dpkg --print-architecture)
-changes=$scratch/summator_${version}_$arch.changes
-package=$scratch/summator_${version}_$arch.deb
+cp "$scratch"/*_"$version"_"$arch".{changes,buildinfo,deb} "$outdir/"
+changes=$outdir/summator_${version}_$arch.changes
+package=$outdir/summator_${version}_$arch.deb
 
 # Every tag is shown, the informational, pedantic and overridden ones too
 # (debian/summator.lintian-overrides says why for each); an error or a warning
-# fails the check.
+# fails the check. lintian's own --fail-on is not used: it counts a shown
+# override as the tag it overrides.
 lintian_is_clean() {
-    lintian --pedantic --display-info --show-overrides --fail-on error,warning "$changes" \
-        >"$outdir/lintian.log" 2>&1
-    local status=$?
+    local status=0
+    lintian --pedantic --display-info --show-overrides "$changes" >"$outdir/lintian.log" 2>&1 ||
+        status=$?
     cat "$outdir/lintian.log"
     [ "$status" -eq 0 ] && ! grep -qE '^[EW]: ' "$outdir/lintian.log"
 }
@@ -260,6 +264,5 @@ installed_program_ends_on_exit() {
 check "the installed program shows its window and ends with status 0 on Выход" \
     installed_program_ends_on_exit
 
-cp "$package" "$outdir/"
-printf 'package: %s\n' "$outdir/$(basename "$package")"
+printf 'package: %s\n' "$package"
 finish
