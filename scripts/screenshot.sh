@@ -24,7 +24,7 @@ shoot() {
     echo "docs/$2 ($1)"
 }
 
-summator_setup "$program" "$root/ui/Unit1.dfm"
+summator_setup "$program" "$root/ui/Unit1.form"
 xs_start_window_manager "$root/tests/e2e/openbox-rc.xml"
 mkdir -p "$root/docs"
 

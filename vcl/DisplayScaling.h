@@ -1,12 +1,18 @@
 #pragma once
 
-class QRect;
+#include <QtCore/qtconfigmacros.h>
 
-// The arithmetic that adapts a layout made for one display to another.
+QT_BEGIN_NAMESPACE
+class QRect;
+QT_END_NAMESPACE
+
+// The arithmetic that adapts a layout made for one display to another. It
+// works in 64 bits, where no product of two 32-bit numbers overflows, and a
+// result beyond the range of int is held at its nearest end.
 
 // number * numerator / denominator, rounded to the nearest whole number,
 // halves away from zero. `denominator` must not be 0.
-int MulDiv(int number, int numerator, int denominator);
+int ScaleRounded(int number, int numerator, int denominator);
 
 // Scales each edge of `bounds` by m / d: the left and top edges, and the right
 // and bottom edges, each rounded on its own, so that neighbours stay flush.

@@ -21,8 +21,8 @@ namespace {
 constexpr int kLabelWidth = 500;
 constexpr int kScrolledTextWidth = 640;
 
-// The box as the system's message box copies it: caption, text and buttons
-// between rules.
+// The box as Ctrl+C copies it: caption, text and buttons, each part between
+// dashed rules, as plain text that reads well wherever it is pasted.
 QString BoxAsText(const QMessageBox& box) {
     const QString rule = QStringLiteral("---------------------------\n");
     QString buttons;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QtCore/qtconfigmacros.h>
+
+QT_BEGIN_NAMESPACE
 class QString;
 class QWidget;
+QT_END_NAMESPACE
 
 // Shows `text` in a modal message box over `owner`: `title` as caption, the
 // stop icon and a single OK button. Returns when the user has dismissed it,

@@ -1,15 +1,29 @@
 #include "EventDispatch.h"
 
-#include <exception>
+#include <cstdio>
+#include <utility>
 
-#include "TApplication.h"
+#include "CaughtFailure.h"
+
+namespace {
+
+FailureHandler& InstalledHandler() {
+    static FailureHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void SetFailureHandler(FailureHandler handler) {
+    InstalledHandler() = std::move(handler);
+}
 
 void DispatchEvent(const std::function<void()>& handler) noexcept {
-    try {
-        handler();
-    } catch (...) {
-        if (Application != nullptr) {
-            Application->HandleException(std::current_exception());
+    RunCatchingFailures(handler, [](std::string_view message) {
+        if (const FailureHandler& show = InstalledHandler()) {
+            show(message);
+        } else {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         }
-    }
+    });
 }

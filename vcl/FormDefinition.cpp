@@ -32,9 +32,9 @@ public:
     }
 
 private:
+    // Names the object and the property being read, as far as they are known.
     [[noreturn]] void Fail(std::string_view what) const {
-        throw EReadError(std::string(source_) + ":" + std::to_string(line_) + ": " +
-                         std::string(what));
+        throw DefinitionError({source_, line_, object_, property_}, what);
     }
 
     void SkipBlanks() {
@@ -82,16 +82,19 @@ private:
             Fail("expected \"object\"");
         }
         object.name = ReadName("an object name");
+        const std::string_view parent = object_;
+        object_ = object.name;
         Expect(':');
         object.className = ReadName("a class name");
         for (;;) {
             if (AtEnd()) {
-                Fail("expected \"end\" of " + object.name);
+                Fail("expected \"end\"");
             }
             const std::size_t start = pos_;
             const int line = line_;
             const std::string word = ReadName("a property, \"object\" or \"end\"");
             if (word == "end") {
+                object_ = parent;
                 return object;
             }
             if (word == "object") {
@@ -113,8 +116,11 @@ private:
             name += '.';
             name += ReadName("a property name after \".\"");
         }
+        property_ = name;
         Expect('=');
-        return {std::move(name), ReadValue(), line};
+        FormValue value = ReadValue();
+        property_.clear();
+        return {std::move(name), std::move(value), line};
     }
 
     FormValue ReadValue() {
@@ -188,6 +194,8 @@ private:
 
     std::string_view text_;
     std::string_view source_;
+    std::string_view object_;
+    std::string property_;
     std::size_t pos_ = 0;
     int line_ = 1;
 };

@@ -4,47 +4,21 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "ClassRegistry.h"
 #include "DisplayScaling.h"
 #include "EReadError.h"
 #include "Published.h"
-#include "PublishedProperties.h"
 #include "TLabel.h"
 #include "TextMetrics.h"
-
-using namespace form_reading;
+#include "Utf8.h"
 
 namespace {
 
-std::string Where(const FormObject& object, const FormProperty* property) {
-    const int line = property != nullptr ? property->line : object.line;
-    std::string where = "line " + std::to_string(line) + ": " + object.name;
-    if (property != nullptr) {
-        where += "." + property->name;
-    }
-    return where;
-}
-
-void ApplyProperties(Reading& reading, ReadObject& read, const FormObject& object,
-                     std::string_view className, const std::vector<PropertyInfo>& properties) {
-    for (const FormProperty& property : object.properties) {
-        const auto info = std::ranges::find(properties, property.name, &PropertyInfo::name);
-        if (info == properties.end()) {
-            throw EReadError(Where(object, &property) + ": " + std::string(className) +
-                             " has no property " + property.name);
-        }
-        try {
-            reading.property = &property;
-            info->set(reading, read, property.value);
-        } catch (const BadValue& bad) {
-            throw EReadError(Where(object, &property) + ": " + bad.what);
-        }
-    }
-}
-
 QFont MakeFont(const FontSpec& spec, int height) {
-    QFont font(ToQString(spec.name));
+    QFont font(FromUtf8(spec.name));
     font.setPixelSize(-height);
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(spec.italic);
@@ -62,126 +36,199 @@ void ApplyFont(QWidget& widget, const FontSpec& spec, int height) {
     }
 }
 
-ReadObject ReadControl(Reading& reading, QWidget& form, const FormObject& object,
-                       const FontSpec& formFont) {
-    const auto& classes = ControlClasses();
-    const auto info = std::ranges::find(classes, object.className, &ClassInfo::name);
-    if (info == classes.end()) {
-        throw EReadError(Where(object, nullptr) + ": unknown class " + object.className);
+// One control as read, kept until the whole definition is read.
+struct ReadControl {
+    const FormObject* definition = nullptr;
+    std::unique_ptr<ReadableObject> object;
+    DeferredProperties deferred;
+};
+
+// One reading of a definition into a form, phase by phase.
+class FormReading {
+public:
+    FormReading(QWidget& form, const FormObject& definition, std::string_view resource,
+                const Published& published)
+        : form_(form), definition_(definition), resource_(resource), published_(published) {}
+
+    void CheckClass(std::string_view className) const;
+    void ReadFormProperties(std::string_view className);
+    void CreateControls();
+    void CheckFields() const;
+    void BindCaptions() const;
+    void AdaptToDisplay();
+    FormLayout SetTabOrder() const;
+
+private:
+    [[noreturn]] void Reject(const FormObject& object, std::string_view what) const;
+    [[noreturn]] void Reject(const FormObject& object, const FormProperty& property,
+                             std::string_view what) const;
+    void ApplyProperties(ReadableObject& object, DeferredProperties& deferred,
+                         const FormObject& definition, std::string_view className) const;
+    ReadControl CreateControl(const FormObject& definition) const;
+    QWidget* FindControl(std::string_view name) const;
+
+    QWidget& form_;
+    const FormObject& definition_;
+    std::string_view resource_;
+    const Published& published_;
+    DeferredProperties formDeferred_;
+    std::vector<ReadControl> controls_;
+};
+
+void FormReading::Reject(const FormObject& object, std::string_view what) const {
+    throw DefinitionError({resource_, object.line, object.name, {}}, what);
+}
+
+void FormReading::Reject(const FormObject& object, const FormProperty& property,
+                         std::string_view what) const {
+    throw DefinitionError({resource_, property.line, object.name, property.name}, what);
+}
+
+QWidget* FormReading::FindControl(std::string_view name) const {
+    return form_.findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+void FormReading::ApplyProperties(ReadableObject& object, DeferredProperties& deferred,
+                                  const FormObject& definition, std::string_view className) const {
+    for (const FormProperty& property : definition.properties) {
+        if (!object.Set({property, definition, resource_, published_, deferred})) {
+            Reject(definition, property,
+                   std::string(className) + " has no property " + property.name);
+        }
     }
-    if (!object.children.empty()) {
-        throw EReadError(Where(object, nullptr) + ": a " + object.className +
-                         " holds no other objects");
+}
+
+void FormReading::CheckClass(std::string_view className) const {
+    if (definition_.className != className) {
+        Reject(definition_, "the definition is of " + definition_.className + ", not of " +
+                                std::string(className));
     }
-    const Published::FieldSlot* field = reading.published.FindField(object.name);
+}
+
+void FormReading::ReadFormProperties(std::string_view className) {
+    form_.setObjectName(FromUtf8(definition_.name));
+    const std::unique_ptr<ReadableObject> form = ReadFormObject(form_);
+    ApplyProperties(*form, formDeferred_, definition_, className);
+}
+
+ReadControl FormReading::CreateControl(const FormObject& definition) const {
+    const ControlClass* controlClass = FindControlClass(definition.className);
+    if (controlClass == nullptr) {
+        Reject(definition, "unknown class " + definition.className);
+    }
+    if (!definition.children.empty()) {
+        Reject(definition, "a " + definition.className + " holds no other objects");
+    }
+    const Published::FieldSlot* field = published_.FindField(definition.name);
     if (field == nullptr) {
-        throw EReadError(Where(object, nullptr) + ": the form has no field " + object.name);
+        Reject(definition, "the form has no field " + definition.name);
     }
-    ReadObject read;
-    read.widget = info->create(form);
-    read.widget->setObjectName(ToQString(object.name));
-    read.font = formFont;  // a control that leaves its parent's font starts from a copy
-    read.loaded = info->loaded;
-    if (!field->assign(read.widget)) {
-        throw EReadError(Where(object, nullptr) + ": the field " + object.name + " is a " +
-                         std::string(field->className) + ", not a " + object.className);
+    ReadControl control{&definition, controlClass->create(form_), {}};
+    QWidget& widget = control.object->Widget();
+    widget.setObjectName(FromUtf8(definition.name));
+    if (!field->assign(&widget)) {
+        Reject(definition, "the field " + definition.name + " is a " +
+                               std::string(field->className) + ", not a " + definition.className);
     }
-    ApplyProperties(reading, read, object, info->name, info->properties);
-    return read;
+    // A control that leaves its parent's font starts from a copy of it.
+    control.deferred.font = formDeferred_.font;
+    ApplyProperties(*control.object, control.deferred, definition, controlClass->name);
+    return control;
+}
+
+void FormReading::CreateControls() {
+    for (const FormObject& child : definition_.children) {
+        if (FindControl(child.name) != nullptr) {
+            Reject(child, "a second object named " + child.name);
+        }
+        controls_.push_back(CreateControl(child));
+    }
+}
+
+void FormReading::CheckFields() const {
+    for (const Published::FieldSlot& field : published_.Fields()) {
+        if (FindControl(field.name) == nullptr) {
+            Reject(definition_, "no object for the field " + field.name);
+        }
+    }
 }
 
 // A label that names its control becomes that control's buddy: the control
 // is then known by the label's caption, as a screen reader tells it.
-void BindFocusControl(QWidget& form, const FormObject& object, const ReadObject& read) {
-    if (read.focusControl == nullptr) {
-        return;
+void FormReading::BindCaptions() const {
+    for (const ReadControl& control : controls_) {
+        const FormProperty* property = control.deferred.focusControl;
+        if (property == nullptr) {
+            continue;
+        }
+        const std::string& name = property->value.text;
+        QWidget* target = FindControl(name);
+        if (target == nullptr) {
+            Reject(*control.definition, *property, "the form has no control " + name);
+        }
+        if ((target->focusPolicy() & Qt::TabFocus) == 0) {
+            Reject(*control.definition, *property, name + " takes no focus");
+        }
+        control.deferred.caption->setBuddy(target);
     }
-    const std::string where = Where(object, read.focusControl) + ": ";
-    const std::string& name = read.focusControl->value.text;
-    auto* control = form.findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
-    if (control == nullptr) {
-        throw EReadError(where + "the form has no control " + name);
-    }
-    if ((control->focusPolicy() & Qt::TabFocus) == 0) {
-        throw EReadError(where + name + " takes no focus");
-    }
-    static_cast<TLabel*>(read.widget)->setBuddy(control);
 }
 
-std::vector<QWidget*> TabOrder(const std::vector<ReadObject>& controls) {
-    std::vector<const ReadObject*> ordered;
-    for (const ReadObject& control : controls) {
-        if (control.tabOrder) {
+// First the form's font to the density, then the whole layout to the height
+// of text in that font.
+void FormReading::AdaptToDisplay() {
+    const int ppi = form_.logicalDpiY();
+    int formFontHeight = formDeferred_.font.height;
+    if (formDeferred_.pixelsPerInch && *formDeferred_.pixelsPerInch != ppi) {
+        formFontHeight = ScaleRounded(formFontHeight, ppi, *formDeferred_.pixelsPerInch);
+    }
+    ApplyFont(form_, formDeferred_.font, formFontHeight);
+    const int measured = TextHeight(form_.font());
+    const int designed = formDeferred_.textHeight.value_or(measured);
+    for (ReadControl& control : controls_) {
+        DeferredProperties& deferred = control.deferred;
+        int fontHeight = deferred.font.height;
+        if (measured != designed) {
+            deferred.bounds = ScaleEdges(deferred.bounds, measured, designed);
+            fontHeight = ScaleFontHeight(fontHeight, measured, designed, ppi);
+        }
+        QWidget& widget = control.object->Widget();
+        if (deferred.ownFont) {
+            ApplyFont(widget, deferred.font, fontHeight);
+        }
+        widget.setGeometry(deferred.bounds);
+        control.object->Loaded();
+    }
+}
+
+FormLayout FormReading::SetTabOrder() const {
+    std::vector<const ReadControl*> ordered;
+    for (const ReadControl& control : controls_) {
+        if (control.deferred.tabOrder) {
             ordered.push_back(&control);
         }
     }
-    std::ranges::stable_sort(ordered, {}, [](const ReadObject* c) { return *c->tabOrder; });
-    std::vector<QWidget*> widgets;
-    for (const ReadObject* control : ordered) {
-        widgets.push_back(control->widget);
+    std::ranges::stable_sort(ordered, {},
+                             [](const ReadControl* c) { return *c->deferred.tabOrder; });
+    FormLayout layout{formDeferred_.bounds, {}};
+    for (const ReadControl* control : ordered) {
+        layout.tabOrder.push_back(&control->object->Widget());
     }
-    return widgets;
+    for (std::size_t i = 1; i < layout.tabOrder.size(); ++i) {
+        QWidget::setTabOrder(layout.tabOrder[i - 1], layout.tabOrder[i]);
+    }
+    return layout;
 }
 
 }  // namespace
 
 FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject& definition,
-                    const Published& published) {
-    if (definition.className != className) {
-        throw EReadError(Where(definition, nullptr) + ": the definition is of " +
-                         definition.className + ", not of " + std::string(className));
-    }
-    Reading reading{published, {}};
-    ReadObject formRead;
-    formRead.widget = &form;
-    form.setObjectName(ToQString(definition.name));
-    ApplyProperties(reading, formRead, definition, className, FormProperties());
-
-    std::vector<ReadObject> controls;
-    for (const FormObject& child : definition.children) {
-        if (form.findChild<QWidget*>(ToQString(child.name), Qt::FindDirectChildrenOnly)) {
-            throw EReadError(Where(child, nullptr) + ": a second object named " + child.name);
-        }
-        controls.push_back(ReadControl(reading, form, child, formRead.font));
-    }
-    for (const Published::FieldSlot& field : published.Fields()) {
-        if (!form.findChild<QWidget*>(ToQString(field.name), Qt::FindDirectChildrenOnly)) {
-            throw EReadError("the definition of " + std::string(className) +
-                             " has no object for the field " + field.name);
-        }
-    }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        BindFocusControl(form, definition.children[i], controls[i]);
-    }
-
-    // Adapt to the display: first the form's font to the density, then the
-    // whole layout to the height of text in that font.
-    const int ppi = form.logicalDpiY();
-    int formFontHeight = formRead.font.height;
-    if (reading.settings.pixelsPerInch && *reading.settings.pixelsPerInch != ppi) {
-        formFontHeight = MulDiv(formFontHeight, ppi, *reading.settings.pixelsPerInch);
-    }
-    ApplyFont(form, formRead.font, formFontHeight);
-    const int measured = TextHeight(form.font());
-    const int designed = reading.settings.textHeight.value_or(measured);
-    for (ReadObject& control : controls) {
-        int fontHeight = control.font.height;
-        if (measured != designed) {
-            control.bounds = ScaleEdges(control.bounds, measured, designed);
-            fontHeight = ScaleFontHeight(fontHeight, measured, designed, ppi);
-        }
-        if (control.ownFont) {
-            ApplyFont(*control.widget, control.font, fontHeight);
-        }
-        control.widget->setGeometry(control.bounds);
-        if (control.loaded != nullptr) {
-            control.loaded(*control.widget);
-        }
-    }
-
-    FormLayout layout{formRead.bounds, TabOrder(controls)};
-    for (std::size_t i = 1; i < layout.tabOrder.size(); ++i) {
-        QWidget::setTabOrder(layout.tabOrder[i - 1], layout.tabOrder[i]);
-    }
-    return layout;
+                    std::string_view resource, const Published& published) {
+    FormReading reading(form, definition, resource, published);
+    reading.CheckClass(className);
+    reading.ReadFormProperties(className);
+    reading.CreateControls();
+    reading.CheckFields();
+    reading.BindCaptions();
+    reading.AdaptToDisplay();
+    return reading.SetTabOrder();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/qtconfigmacros.h>
 #include <QRect>
 #include <string_view>
 #include <vector>
@@ -7,7 +8,10 @@
 #include "FormDefinition.h"
 
 class Published;
+
+QT_BEGIN_NAMESPACE
 class QWidget;
+QT_END_NAMESPACE
 
 // What reading leaves to the form itself: where its outer frame goes, and the
 // controls in the order that Tab visits them.
@@ -16,18 +20,23 @@ struct FormLayout {
     std::vector<QWidget*> tabOrder;
 };
 
-// Builds `form` as `definition` describes it: sets the form's properties,
-// creates each child control as a child of the form by its class name, sets
-// the control's properties, stores it in the published field of its name and
-// binds its events to the published handlers they name. A label's
-// FocusControl names the control it captions, which assistive technologies
-// then know by the label's caption unless the control's AccessibleName gives
-// another name. At the end the layout is adapted to the display. `className`
-// is the form's own class, which the definition must name.
+// Builds `form` as `definition`, read from `resource`, describes it: sets the
+// form's properties, creates each child control as a child of the form by
+// its class name, sets the control's properties, stores it in the published
+// field of its name and binds its events to the published handlers they
+// name. A label's FocusControl names the control it captions, which
+// assistive technologies then know by the label's caption unless the
+// control's AccessibleName gives another name. At the end the layout is
+// adapted to the display. `className` is the form's own class, which the
+// definition must name.
 //
-// Throws EReadError naming the object and property for a class, property,
-// value, field or handler that is not known, for a FocusControl that names no
-// control that takes the focus, and for a published field that no object
-// fills.
+// A number must be one a window can use: coordinates from -32767 to 32767
+// pixels, sizes and character heights up to 32767 pixels (what the X protocol
+// can place and size, more than any screen shows), sizes not negative.
+//
+// Throws EReadError, in the form "RESOURCE:LINE: Object.Property: what is
+// wrong", for a class, property, value, field or handler that is not known,
+// for a number out of range, for a FocusControl that names no control that
+// takes the focus, and for a published field that no object fills.
 FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject& definition,
-                    const Published& published);
+                    std::string_view resource, const Published& published);

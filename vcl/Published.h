@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "TNotifyEvent.h"
-
-class QWidget;
 
 // What a form class shows to its form definition: the fields that receive
 // the controls the definition creates, and the handlers its events may name.
@@ -18,13 +17,13 @@ public:
         std::string name;
         std::string_view className;
         // Stores the control in the field; false when it is of another class.
-        std::function<bool(QWidget*)> assign;
+        std::function<bool(QObject*)> assign;
     };
 
     template <class Control>
     Published& Field(std::string_view name, Control*& field) {
-        fields_.push_back({std::string(name), Control::ClassName, [&field](QWidget* control) {
-                               field = dynamic_cast<Control*>(control);
+        fields_.push_back({std::string(name), Control::ClassName, [&field](QObject* control) {
+                               field = qobject_cast<Control*>(control);
                                return field != nullptr;
                            }});
         return *this;

@@ -10,6 +10,8 @@
 // without a space is broken anywhere; a very long text is broken anywhere
 // throughout, since looking for word boundaries in it would take too long.
 class ScrolledText : public QAbstractScrollArea {
+    Q_OBJECT
+
 public:
     explicit ScrolledText(const QString& text, QWidget* parent = nullptr);
 

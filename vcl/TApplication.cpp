@@ -1,62 +1,111 @@
 #include "TApplication.h"
 
+#include <QApplication>
 #include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
+#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
+#include "CaughtFailure.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
-#include "Exception.h"
+#include "EventDispatch.h"
 #include "TForm.h"
+#include "ToolkitStart.h"
+#include "Utf8.h"
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv)
-    : qt_(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
+// The toolkit's side of the application, kept out of the header.
+struct TApplication::Toolkit {
+    explicit Toolkit(char* programName) : argv{programName, nullptr}, qt(argc, argv.data()) {}
+
+    // The toolkit keeps referring to its arguments: they live as long as it.
+    int argc = 1;
+    std::array<char*, 2> argv;
+    QApplication qt;
+    QTranslator toolkitTexts;
+    std::vector<std::unique_ptr<TForm>> forms;
+    TForm* mainForm = nullptr;
+};
+
+TApplication::TApplication(int& argc, char** argv) {
     Application = this;
-    // The main form's closing ends the program, not the last window's.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(ApplicationIcon());
-    // The file is named, not sought among the installed translations, so
-    // starting stays quick.
-    if (toolkitTexts_.load(QStringLiteral("qtbase_ru.qm"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&toolkitTexts_);
-    }
+    static char unnamed[] = "summator";
+    char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : unnamed;
+    StartStep([this, programName] {
+        // Named after the command until the toolkit knows the executable.
+        title_ = ApplicationTitle(QString::fromLocal8Bit(programName));
+        ToolkitStart displayOpening(title_);
+        toolkit_ = std::make_unique<Toolkit>(programName);
+        displayOpening.Release();
+        title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
+        // The main form's closing ends the program, not the last window's.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setWindowIcon(ApplicationIcon());
+        // The file is named, not sought among the installed translations, so
+        // starting stays quick.
+        if (toolkit_->toolkitTexts.load(QStringLiteral("qtbase_ru.qm"),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&toolkit_->toolkitTexts);
+        }
+        SetFailureHandler([this](std::string_view message) { ShowException(message); });
+    });
 }
 
 TApplication::~TApplication() {
-    forms_.clear();
+    SetFailureHandler({});
+    if (toolkit_ != nullptr) {
+        toolkit_->forms.clear();
+    }
+    toolkit_.reset();
     Application = nullptr;
 }
 
 void TApplication::Initialize() {}
 
-void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create) {
+TForm* TApplication::MainForm() const {
+    return toolkit_ != nullptr ? toolkit_->mainForm : nullptr;
+}
+
+void TApplication::StartStep(const std::function<void()>& step) {
     if (exitStatus_ != 0) {
         return;
     }
-    try {
-        std::unique_ptr<TForm> form = create();
-        form->setWindowIconText(title_);
-        if (mainForm_ == nullptr) {
-            mainForm_ = form.get();
-        }
-        forms_.push_back(std::move(form));
-    } catch (const Exception& failure) {
-        std::fprintf(stderr, "%s: %s\n", title_.toLocal8Bit().constData(),
-                     failure.Message().c_str());
+    const bool done = RunCatchingFailures(step, [this](std::string_view message) {
+        const QByteArray title = title_.toLocal8Bit();
+        std::fprintf(stderr, "%s: %.*s\n", title.constData(), static_cast<int>(message.size()),
+                     message.data());
+    });
+    if (!done) {
         exitStatus_ = 1;
     }
 }
 
+void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create) {
+    StartStep([this, &create] {
+        std::unique_ptr<TForm> form = create();
+        form->setWindowIconText(title_);
+        if (toolkit_->mainForm == nullptr) {
+            toolkit_->mainForm = form.get();
+            QObject::connect(form.get(), &TForm::Closed, &toolkit_->qt, [this] { Terminate(); });
+        }
+        toolkit_->forms.push_back(std::move(form));
+    });
+}
+
 int TApplication::Run() {
-    if (exitStatus_ != 0 || mainForm_ == nullptr) {
+    if (exitStatus_ != 0 || MainForm() == nullptr) {
         return exitStatus_;
     }
-    mainForm_->show();
+    StartStep([this] { toolkit_->mainForm->show(); });
+    if (exitStatus_ != 0) {
+        return exitStatus_;
+    }
     return QApplication::exec();
 }
 
@@ -64,25 +113,9 @@ void TApplication::Terminate() {
     QCoreApplication::quit();
 }
 
-void TApplication::HandleException(std::exception_ptr failure) noexcept {
-    try {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const Exception& exception) {
-            ShowException(exception.Message());
-        } catch (const std::exception& exception) {
-            ShowException(exception.what());
-        } catch (...) {
-            ShowException("Unknown failure");
-        }
-    } catch (...) {
-        // Showing failed too, for want of memory: nothing is left to tell it with.
-    }
-}
-
 void TApplication::ShowException(std::string_view message) {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
-    ShowErrorBox(mainForm_, title_, QString::fromStdString(WithFullStop(message)));
+    ShowErrorBox(MainForm(), title_, FromUtf8(WithFullStop(message)));
 }

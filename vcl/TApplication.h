@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QApplication>
 #include <QString>
-#include <QTranslator>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 class TForm;
 
@@ -16,6 +12,12 @@ class TForm;
 // title, the caption of its error boxes, comes from the executable's name.
 // The toolkit's own texts, such as a field's context menu, are in Russian, as
 // the interface is, wherever the toolkit's Russian translation is installed.
+//
+// The program reads no command line: the toolkit is given the program's name
+// alone, so that its options (-style, -reverse, ...) change nothing; its
+// environment variables, the desktop's settings, still count. Every failure
+// before the window shows, a display that cannot be opened included, ends
+// the start with one line on standard error and exit status 1.
 class TApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -26,8 +28,9 @@ public:
     void Initialize();
 
     // Creates a form of class Form and stores it in `reference`; the first
-    // form created is the main form. A form whose definition cannot be read
-    // is reported on standard error, and Run then ends at once with status 1.
+    // form created is the main form. A form that cannot be created, for its
+    // definition or any other failure, is reported on standard error, and
+    // Run then ends at once with status 1.
     template <class Form>
     void CreateForm(Form*& reference) {
         AddForm([&reference] {
@@ -42,21 +45,21 @@ public:
     int Run();
     void Terminate();
 
-    // Shows the failure in an error box and lets the program go on.
-    void HandleException(std::exception_ptr failure) noexcept;
+    // Shows a failure's message in an error box and lets the program go on.
     void ShowException(std::string_view message);
 
     const QString& Title() const { return title_; }
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const;
 
 private:
-    void AddForm(const std::function<std::unique_ptr<TForm>()>& create);
+    struct Toolkit;
 
-    QApplication qt_;
-    QTranslator toolkitTexts_;
+    void AddForm(const std::function<std::unique_ptr<TForm>()>& create);
+    // Runs one step of the start; a failure is reported and fails the start.
+    void StartStep(const std::function<void()>& step);
+
     QString title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;
+    std::unique_ptr<Toolkit> toolkit_;
     int exitStatus_ = 0;
 };
 

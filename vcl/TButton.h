@@ -8,6 +8,8 @@
 // A push button. A mouse click, Space, or Enter while it has the focus fires
 // OnClick, with the button as sender.
 class TButton : public QPushButton {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view ClassName = "TButton";
 

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <limits>
 
+#include "Utf8.h"
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // A field holds whatever is typed or pasted into it; nothing is cut off.
     setMaxLength(std::numeric_limits<int>::max());
@@ -14,7 +16,7 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setText(FromUtf8(text));
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

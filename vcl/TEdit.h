@@ -7,6 +7,8 @@
 // A single-line text field. Its text is read and written only as a whole.
 // Entering it by any means but a left click selects all its text.
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view ClassName = "TEdit";
 

@@ -8,7 +8,7 @@
 #include "EReadError.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
-#include "TApplication.h"
+#include "Utf8.h"
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
 
@@ -17,23 +17,17 @@ void TForm::Close() {
 }
 
 void TForm::ReadDefinition(std::string_view className, const Published& published) {
-    const QString resource =
-        QStringLiteral(":/") +
-        QString::fromUtf8(className.data(), qsizetype(className.size())).toUpper();
+    const QString resource = QStringLiteral(":/") + FromUtf8(className).toUpper();
+    const std::string source = resource.toStdString();
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EReadError("no form definition " + resource.toStdString());
+        throw DefinitionError({source, 0, {}, {}},
+                              "the program holds no form definition of this name");
     }
     const QByteArray text = file.readAll();
-    const std::string source = resource.toStdString();
-    const FormObject definition =
-        ParseFormDefinition(std::string_view(text.constData(), std::size_t(text.size())), source);
-    FormLayout layout;
-    try {
-        layout = ReadForm(*this, className, definition, published);
-    } catch (const EReadError& error) {
-        throw EReadError(source + ": " + error.Message());
-    }
+    const FormObject definition = ParseFormDefinition(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), source);
+    const FormLayout layout = ReadForm(*this, className, definition, source, published);
     designedFrame_ = layout.frame;
     tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
     // Until the windowing system tells the size of its frame, the client
@@ -64,8 +58,8 @@ void TForm::moveEvent(QMoveEvent* event) {
 
 void TForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && Application != nullptr && Application->MainForm() == this) {
-        Application->Terminate();
+    if (event->isAccepted()) {
+        Q_EMIT Closed();
     }
 }
 

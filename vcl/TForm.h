@@ -10,10 +10,16 @@ class Published;
 
 // A window whose controls, look and wiring come from its form definition, a
 // resource named after the form's class in capitals (TFORM1 for TForm1).
-// Closing the application's main form ends the application.
+// Once it has closed it says so; the application ends when its main form
+// does.
 class TForm : public QWidget {
+    Q_OBJECT
+
 public:
     void Close();
+
+Q_SIGNALS:
+    void Closed();
 
 protected:
     explicit TForm(QWidget* owner = nullptr);

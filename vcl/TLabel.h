@@ -5,6 +5,8 @@
 
 // A caption. It takes no focus and sizes itself to its text in its font.
 class TLabel : public QLabel {
+    Q_OBJECT
+
 public:
     static constexpr std::string_view ClassName = "TLabel";
 

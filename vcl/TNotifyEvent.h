@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QtCore/qtconfigmacros.h>
 #include <functional>
 
+QT_BEGIN_NAMESPACE
 class QObject;
+QT_END_NAMESPACE
 
 // Every object that can send an event; a handler is told which one did.
 using TObject = QObject;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QtCore/qtconfigmacros.h>
+
+QT_BEGIN_NAMESPACE
 class QFont;
+QT_END_NAMESPACE
 
 // The height of a line of text in `font`, as layouts are made: the ascent and
 // the descent, each rounded up to whole pixels.

@@ -8,7 +8,7 @@ here=$(dirname "$0")
 . "$here/summator.sh"
 
 summator_setup "${1:?usage: bare_display_test.sh EXECUTABLE [FORM_DEFINITION]}" \
-    "${2:-$here/../../ui/Unit1.dfm}"
+    "${2:-$here/../../ui/Unit1.form}"
 
 starts_empty_with_the_caret_in_Edit1() {
     start

@@ -8,7 +8,7 @@ here=$(dirname "$0")
 . "$here/summator.sh"
 
 summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE [FORM_DEFINITION]}" \
-    "${2:-$here/../../ui/Unit1.dfm}"
+    "${2:-$here/../../ui/Unit1.form}"
 xs_start_window_manager "$here/openbox-rc.xml"
 
 opens_in_its_frame_with_the_caret_in_Edit1() {

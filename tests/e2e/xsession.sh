@@ -5,7 +5,7 @@
 #
 #   . tests/e2e/xsession.sh
 #   xs_start_display                     # own Xvfb, DISPLAY exported, removed on exit
-#   xs_load_form ui/Unit1.dfm            # control positions from the form definition
+#   xs_load_form ui/Unit1.form            # control positions from the form definition
 #   xs_run_case "sums" my_case           # my_case runs in a subshell of its own
 #   xs_finish                            # prints "N passed, N failed", exits 0 or 1
 #
@@ -243,7 +243,7 @@ xs_wait_menu() {
     done
 }
 
-# xs_load_form DFM: XS_CONTROLS[NAME] becomes "LEFT TOP WIDTH HEIGHT" for each
+# xs_load_form FORM: XS_CONTROLS[NAME] becomes "LEFT TOP WIDTH HEIGHT" for each
 # object of the form definition that gives all four.
 xs_load_form() {
     local name left top width height

@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+QT_BEGIN_NAMESPACE
 class QMessageBox;
+QT_END_NAMESPACE
 
 // What a message box showed when it opened.
 struct SeenMessageBox {

@@ -8,7 +8,9 @@
 #include "BoxRecorder.h"
 #include "Unit1.h"
 
+QT_BEGIN_NAMESPACE
 class QWidget;
+QT_END_NAMESPACE
 
 // A real TForm1, shown and active as the user first sees it, with input sent
 // the way the windowing system delivers it: to the window, which routes keys

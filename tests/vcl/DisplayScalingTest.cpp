@@ -8,7 +8,7 @@
 
 namespace {
 
-struct MulDivRow {
+struct ScaleRoundedRow {
     std::string_view name;
     int number;
     int numerator;
@@ -16,8 +16,8 @@ struct MulDivRow {
     int result;
 };
 
-TEST(MulDiv, RoundsToTheNearestHalvesAwayFromZero) {
-    const std::vector<MulDivRow> rows = {
+TEST(ScaleRounded, RoundsToTheNearestHalvesAwayFromZero) {
+    const std::vector<ScaleRoundedRow> rows = {
         {"exact", 10, 3, 2, 15},
         {"identity", 153, 19, 19, 153},
         {"below a half rounds down", 7, 1, 3, 2},
@@ -32,9 +32,12 @@ TEST(MulDiv, RoundsToTheNearestHalvesAwayFromZero) {
         {"a product beyond 32 bits", 2147483647, 4, 4, 2147483647},
         {"the lowest number", -2147483647 - 1, 2, 2, -2147483647 - 1},
         {"a font height to points", -16, 72, 96, -12},
+        {"a result beyond 32 bits held at the top", 2147483647, 2, 1, 2147483647},
+        {"a result below 32 bits held at the bottom", -2147483647 - 1, 3, 1, -2147483647 - 1},
+        {"the lowest number turned positive is held", -2147483647 - 1, -1, 1, 2147483647},
     };
-    for (const MulDivRow& row : rows) {
-        EXPECT_EQ(MulDiv(row.number, row.numerator, row.denominator), row.result) << row.name;
+    for (const ScaleRoundedRow& row : rows) {
+        EXPECT_EQ(ScaleRounded(row.number, row.numerator, row.denominator), row.result) << row.name;
     }
 }
 
@@ -57,6 +60,8 @@ TEST(ScaleEdges, ScalesEachEdgeRoundedOnItsOwn) {
         {"edges, not the size", QRect(1, 0, 1, 2), 1, 2, QRect(1, 0, 0, 1)},
         {"negative edges", QRect(-5, -3, 4, 2), 1, 2, QRect(-3, -2, 2, 1)},
         {"a finer font", QRect(352, 24, 49, 25), 16, 19, QRect(296, 20, 42, 21)},
+        // Both edges scale beyond 32 bits and are held at the top.
+        {"edges beyond 32 bits", QRect(1000000000, 0, 1000, 2), 4, 1, QRect(2147483647, 0, 0, 8)},
     };
     for (const ScaleEdgesRow& row : rows) {
         EXPECT_EQ(ScaleEdges(row.bounds, row.m, row.d), row.result) << row.name;
@@ -92,6 +97,9 @@ TEST(ScaleFontHeight, ScalesThePointSize) {
         {"a height that is no whole point size", -11, 1, 1, 96, -11},
         // 16 px = 9.6 pt -> 10 pt = 16.67 px -> 17 px.
         {"another density", -16, 1, 1, 120, -17},
+        // In points at 1 ppi it would be 72 times the height: held at the
+        // top, 2147483647 pt, which is 29826162 px.
+        {"points beyond 32 bits held at the end", -2147483647, 1, 1, 1, -29826162},
     };
     for (const ScaleFontHeightRow& row : rows) {
         EXPECT_EQ(ScaleFontHeight(row.height, row.m, row.d, row.ppi), row.result) << row.name;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DefinitionText.h"
 #include "EReadError.h"
 #include "FormDefinition.h"
 
@@ -19,7 +20,7 @@ const FormProperty& PropertyOf(const FormObject& object, std::string_view name) 
 }
 
 TEST(ParseFormDefinition, ReadsTheTreeOfObjects) {
-    const FormObject root = ParseFormDefinition(
+    constexpr std::string_view kText =
         "object Form1: TForm1\n"
         "  Left = 302\n"
         "  Top = -8\n"
@@ -40,8 +41,8 @@ TEST(ParseFormDefinition, ReadsTheTreeOfObjects) {
         "  object Button_2: TButton\n"
         "    OnClick = Button2Click\n"
         "  end\n"
-        "end\n",
-        "test.dfm");
+        "end\n";
+    const FormObject root = ParseFormDefinition(kText, "test.form");
 
     EXPECT_EQ(root.name, "Form1");
     EXPECT_EQ(root.className, "TForm1");
@@ -92,13 +93,13 @@ TEST(ParseFormDefinition, ReadsTheTreeOfObjects) {
     const FormValue& anchors = PropertyOf(root, "Anchors").value;
     EXPECT_EQ(anchors.kind, FormValue::Kind::Set);
     EXPECT_TRUE(anchors.items.empty());
-    EXPECT_EQ(PropertyOf(root, "Caption").line, 6);
+    EXPECT_EQ(PropertyOf(root, "Caption").line, LineOf(kText, "Caption"));
 
     ASSERT_EQ(root.children.size(), 2U);
     const FormObject& panel = root.children[0];
     EXPECT_EQ(panel.name, "Panel1");
     EXPECT_EQ(panel.className, "TPanel");
-    EXPECT_EQ(panel.line, 13);
+    EXPECT_EQ(panel.line, LineOf(kText, "object Panel1"));
     EXPECT_TRUE(panel.properties.empty());
     ASSERT_EQ(panel.children.size(), 1U);
     EXPECT_EQ(panel.children[0].name, "Edit1");
@@ -107,7 +108,7 @@ TEST(ParseFormDefinition, ReadsTheTreeOfObjects) {
 
     const FormObject& button = root.children[1];
     EXPECT_EQ(button.name, "Button_2");
-    EXPECT_EQ(button.line, 18);
+    EXPECT_EQ(button.line, LineOf(kText, "object Button_2"));
     EXPECT_EQ(PropertyOf(button, "OnClick").value.kind, FormValue::Kind::Identifier);
     EXPECT_EQ(PropertyOf(button, "OnClick").value.text, "Button2Click");
 }
@@ -126,42 +127,48 @@ struct SyntaxErrorRow {
     std::string_view name;
     std::string_view text;
     int line;
+    // The object and property being read, as far as they are known.
+    std::string_view where;
 };
 
-TEST(ParseFormDefinition, RejectsBrokenSyntaxNamingSourceAndLine) {
+TEST(ParseFormDefinition, RejectsBrokenSyntaxNamingSourceLineObjectAndProperty) {
     const std::vector<SyntaxErrorRow> rows = {
-        {"missing end", "object A: TA\n  Left = 1\n  object B: TB\n  end", 4},
-        {"missing end of a child", "object A: TA\n  object B: TB\n    Left = 1\nend", 4},
-        {"unterminated string", "object A: TA\n  Caption = 'open\nend", 2},
-        {"a string across lines", "object A: TA\n  Caption = 'one\ntwo'\nend", 2},
-        {"unterminated string at the end of the text", "object A: TA\n  Caption = 'x''", 2},
-        {"no value", "object A: TA\n  Left =\n  Top = 1\nend", 3},
-        {"a value of no kind", "object A: TA\n  Left = @\nend", 2},
-        {"a plus sign", "object A: TA\n  Left = +5\nend", 2},
-        {"a lone minus", "object A: TA\n  Left = -\nend", 2},
-        {"letters after digits", "object A: TA\n  Left = 12ab\nend", 2},
-        {"no equals sign", "object A: TA\n  Left 1\nend", 2},
-        {"a name after a dot missing", "object A: TA\n  Font. = 1\nend", 2},
-        {"an unclosed set", "object A: TA\n  Style = [a, b\nend", 3},
-        {"a set of numbers", "object A: TA\n  Style = [1]\nend", 2},
-        {"text after end", "object A: TA\nend\nobject B: TB\nend", 3},
-        {"property after a child object", "object A: TA\n  object B: TB\n  end\n  Left = 1\nend",
-         4},
-        {"integer above 32 bits", "object A: TA\n  Left = 2147483648\nend", 2},
-        {"integer below 32 bits", "object A: TA\n  Left = -2147483649\nend", 2},
-        {"no class", "object A\nend", 2},
-        {"not an object", "thing A: TA\nend", 1},
-        {"empty text", "", 1},
+        {"missing end", "object A: TA\n  Left = 1\n  object B: TB\n  end", 4, "A: "},
+        {"missing end of a child", "object A: TA\n  object B: TB\n    Left = 1\nend", 4, "A: "},
+        {"unterminated string", "object A: TA\n  Caption = 'open\nend", 2, "A.Caption: "},
+        {"a string across lines", "object A: TA\n  Caption = 'one\ntwo'\nend", 2, "A.Caption: "},
+        {"unterminated string at the end of the text", "object A: TA\n  Caption = 'x''", 2,
+         "A.Caption: "},
+        {"no value", "object A: TA\n  Left =\n  Top = 1\nend", 3, "A: "},
+        {"a value of no kind", "object A: TA\n  Left = @\nend", 2, "A.Left: "},
+        {"a plus sign", "object A: TA\n  Left = +5\nend", 2, "A.Left: "},
+        {"a lone minus", "object A: TA\n  Left = -\nend", 2, "A.Left: "},
+        {"letters after digits", "object A: TA\n  Left = 12ab\nend", 2, "A.Left: "},
+        {"no equals sign", "object A: TA\n  Left 1\nend", 2, "A.Left: "},
+        {"a name after a dot missing", "object A: TA\n  Font. = 1\nend", 2, "A: "},
+        {"an unclosed set", "object A: TA\n  Style = [a, b\nend", 3, "A.Style: "},
+        {"a set of numbers", "object A: TA\n  Style = [1]\nend", 2, "A.Style: "},
+        {"text after end", "object A: TA\nend\nobject B: TB\nend", 3, ""},
+        {"property after a child object", "object A: TA\n  object B: TB\n  end\n  Left = 1\nend", 4,
+         "A: "},
+        {"integer above 32 bits", "object A: TA\n  Left = 2147483648\nend", 2, "A.Left: "},
+        {"integer below 32 bits", "object A: TA\n  Left = -2147483649\nend", 2, "A.Left: "},
+        {"no class", "object A\nend", 2, "A: "},
+        {"not an object", "thing A: TA\nend", 1, ""},
+        {"empty text", "", 1, ""},
     };
     for (const SyntaxErrorRow& row : rows) {
         SCOPED_TRACE(row.name);
         try {
-            ParseFormDefinition(row.text, "broken.dfm");
+            ParseFormDefinition(row.text, "broken.form");
             ADD_FAILURE() << "no EReadError";
         } catch (const EReadError& error) {
-            const std::string where = "broken.dfm:" + std::to_string(row.line) + ": ";
+            const std::string where =
+                "broken.form:" + std::to_string(row.line) + ": " + std::string(row.where);
             EXPECT_EQ(error.Message().substr(0, where.size()), where) << error.Message();
             EXPECT_GT(error.Message().size(), where.size()) << "says nothing of the fault";
+            EXPECT_EQ(error.Message().find(": ", where.size()), std::string::npos)
+                << error.Message() << "\nnames more than the object and property";
         }
     }
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DefinitionText.h"
 #include "EReadError.h"
-#include "EditedDefinition.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
 #include "Published.h"
@@ -49,6 +49,7 @@ end
 class TCaptionForm : public QWidget {
 public:
     static constexpr std::string_view ClassName = "TCaptionForm";
+    static constexpr std::string_view kResource = "captions.form";
 
     void Read(std::string_view text) {
         Published published;
@@ -58,7 +59,7 @@ public:
             .Field("Edit1", Edit1)
             .Field("Button1", Button1)
             .Field("Edit2", Edit2);
-        ReadForm(*this, ClassName, ParseFormDefinition(text, "captions.dfm"), published);
+        ReadForm(*this, ClassName, ParseFormDefinition(text, kResource), kResource, published);
     }
 
     TLabel* Label1 = nullptr;
@@ -106,7 +107,11 @@ struct BrokenRow {
     std::string name;
     std::string_view find;
     std::string_view replacement;
-    std::vector<std::string_view> named;  // what the message must name
+    // Where the message says the fault stands: the object and property, on
+    // the line that holds `at` in the broken definition.
+    std::string_view where;
+    std::string_view at;
+    std::vector<std::string_view> named;  // what else the message must name
 };
 
 TEST(FocusControl, RejectsWhatNamesNoControlThatTakesTheFocus) {
@@ -114,46 +119,68 @@ TEST(FocusControl, RejectsWhatNamesNoControlThatTakesTheFocus) {
         {"no such control",
          "FocusControl = Edit1",
          "FocusControl = Edit9",
-         {"line 4", "Label1.FocusControl", "Edit9"}},
+         "Label1.FocusControl",
+         "Edit9",
+         {"Edit9"}},
         {"a caption",
          "FocusControl = Edit1",
          "FocusControl = Label2",
-         {"line 4", "Label1.FocusControl", "Label2"}},
+         "Label1.FocusControl",
+         "FocusControl = Label2",
+         {"Label2"}},
         {"itself",
          "FocusControl = Edit1",
          "FocusControl = Label1",
-         {"line 4", "Label1.FocusControl", "Label1"}},
+         "Label1.FocusControl",
+         "FocusControl = Label1",
+         {"Label1"}},
         {"the form",
          "FocusControl = Edit1",
          "FocusControl = CaptionForm",
-         {"line 4", "Label1.FocusControl", "CaptionForm"}},
+         "Label1.FocusControl",
+         "FocusControl = CaptionForm",
+         {"CaptionForm"}},
         {"a name in quotes",
          "FocusControl = Edit1",
          "FocusControl = 'Edit1'",
-         {"line 4", "Label1.FocusControl"}},
+         "Label1.FocusControl",
+         "'Edit1'",
+         {}},
         {"the last of two counts",
          "FocusControl = Button1",
          "FocusControl = Button1\n    FocusControl = Nothing",
-         {"line 9", "Label2.FocusControl", "Nothing"}},
+         "Label2.FocusControl",
+         "Nothing",
+         {"Nothing"}},
         {"on a field",
          "TabOrder = 0",
-         "FocusControl = Button1",
-         {"line 15", "Edit1.FocusControl", "TEdit"}},
+         "FocusControl = Label1",
+         "Edit1.FocusControl",
+         "FocusControl = Label1",
+         {"TEdit"}},
         {"a name that is no text",
          "AccessibleName = 'Итог сложения'",
          "AccessibleName = 5",
-         {"line 22", "Edit2.AccessibleName"}},
+         "Edit2.AccessibleName",
+         "AccessibleName",
+         {}},
     };
     for (const BrokenRow& row : rows) {
         SCOPED_TRACE(row.name);
+        const std::string broken = Replaced(kDefinition, row.find, row.replacement);
+        const std::string where = std::string(TCaptionForm::kResource) + ":" +
+                                  std::to_string(LineOf(broken, row.at)) + ": " +
+                                  std::string(row.where) + ": ";
         TCaptionForm form;
         try {
-            form.Read(Replaced(kDefinition, row.find, row.replacement));
+            form.Read(broken);
             ADD_FAILURE() << "read without complaint";
         } catch (const EReadError& error) {
+            const std::string& message = error.Message();
+            EXPECT_EQ(message.substr(0, where.size()), where) << message;
             for (std::string_view part : row.named) {
-                EXPECT_NE(error.Message().find(part), std::string::npos)
-                    << "\"" << error.Message() << "\" does not name " << part;
+                EXPECT_NE(message.find(part, where.size()), std::string::npos)
+                    << "\"" << message << "\" does not name " << part;
             }
         }
     }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DefinitionText.h"
 #include "EReadError.h"
-#include "EditedDefinition.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -183,102 +183,115 @@ struct BrokenRow {
     std::string_view name;
     std::string_view find;
     std::string_view replacement;
-    // What the message must name: the object, with the property if any, and
-    // the definition's line, 0 where no line is to blame.
-    std::vector<std::string_view> named;
-    int line;
+    // Where the message says the fault stands: the object, with the property
+    // if any, on the line that holds `at` in the broken definition.
+    std::string_view where;
+    std::string_view at;
+    // What else the message must name.
+    std::vector<std::string_view> named = {};
 };
 
 TEST(ReadForm, RejectsABrokenDefinitionNamingWhereItIs) {
     const std::vector<BrokenRow> rows = {
-        {"unknown class", "Edit2: TEdit", "Edit2: TMemo", {"Edit2", "TMemo"}, 44},
-        {"unknown property of the form",
-         "OldCreateOrder = False",
-         "Visible = True",
-         {"TestForm.Visible"},
-         13},
+        {"unknown class", "Edit2: TEdit", "Edit2: TMemo", "Edit2", "Edit2: TMemo", {"TMemo"}},
+        {"unknown property of the form", "OldCreateOrder = False", "Visible = True",
+         "TestForm.Visible", "Visible"},
         {"unknown property of a control",
          "TabOrder = 2",
          "ReadOnly = True",
-         {"Edit1.ReadOnly"},
-         33},
-        {"a property of another class", "TabOrder = 2", "Caption = 'x'", {"Edit1.Caption"}, 33},
-        {"a text for a number",
-         "Left = 8\n    Top = 24",
-         "Left = '8'\n    Top = 24",
-         {"Edit1.Left"},
-         29},
-        {"a number for a text", "Caption = 'Проба'", "Caption = 5", {"TestForm.Caption"}, 6},
-        {"an identifier for a number", "Height = 200", "Height = Tall", {"TestForm.Height"}, 5},
-        {"not a Boolean", "ParentFont = False", "ParentFont = No", {"Label1.ParentFont"}, 26},
-        {"unknown colour", "Color = clBtnFace", "Color = clRed", {"TestForm.Color"}, 7},
-        {"unknown font colour",
-         "Font.Color = clWindowText",
-         "Font.Color = clHighlight",
-         {"TestForm.Font.Color"},
-         9},
+         "Edit1.ReadOnly",
+         "ReadOnly",
+         {"TEdit"}},
+        {"a property of another class", "TabOrder = 2", "Caption = 'x'", "Edit1.Caption",
+         "Caption = 'x'"},
+        {"a text for a number", "Left = 8\n    Top = 24", "Left = '8'\n    Top = 24", "Edit1.Left",
+         "Left = '8'"},
+        {"a number for a text", "Caption = 'Проба'", "Caption = 5", "TestForm.Caption",
+         "Caption = 5"},
+        {"an identifier for a number", "Height = 200", "Height = Tall", "TestForm.Height",
+         "Height = Tall"},
+        {"not a Boolean", "ParentFont = False", "ParentFont = No", "Label1.ParentFont",
+         "ParentFont = No"},
+        {"unknown colour", "Color = clBtnFace", "Color = clRed", "TestForm.Color", "Color = clRed"},
+        {"unknown font colour", "Font.Color = clWindowText", "Font.Color = clHighlight",
+         "TestForm.Font.Color", "clHighlight"},
         {"unknown font style",
          "[fsBold, fsItalic]",
          "[fsBold, fsBlink]",
-         {"Label1.Font.Style", "fsBlink"},
-         25},
-        {"a font style that is no set", "[fsBold, fsItalic]", "fsBold", {"Label1.Font.Style"}, 25},
-        {"unknown charset", "DEFAULT_CHARSET", "GREEK_CHARSET", {"TestForm.Font.Charset"}, 8},
-        {"a font height of 0",
-         "Font.Height = -16",
-         "Font.Height = 0",
-         {"TestForm.Font.Height"},
-         10},
-        {"a positive font height",
-         "Font.Height = -24",
-         "Font.Height = 24",
-         {"Label1.Font.Height"},
-         23},
-        {"no density", "PixelsPerInch = 96", "PixelsPerInch = 0", {"TestForm.PixelsPerInch"}, 14},
-        {"no text height", "TextHeight = 19", "TextHeight = -19", {"TestForm.TextHeight"}, 15},
-        {"a handler named as text",
-         "OnClick = Button1Click",
-         "OnClick = 'Button1Click'",
-         {"Button1.OnClick"},
-         42},
+         "Label1.Font.Style",
+         "fsBlink",
+         {"fsBlink"}},
+        {"a font style that is no set", "[fsBold, fsItalic]", "fsBold", "Label1.Font.Style",
+         "Font.Style = fsBold"},
+        {"unknown charset", "DEFAULT_CHARSET", "GREEK_CHARSET", "TestForm.Font.Charset",
+         "GREEK_CHARSET"},
+        {"a font height of 0", "Font.Height = -16", "Font.Height = 0", "TestForm.Font.Height",
+         "Font.Height = 0"},
+        {"a positive font height", "Font.Height = -24", "Font.Height = 24", "Label1.Font.Height",
+         "Font.Height = 24"},
+        {"a font taller than any screen", "Font.Height = -24", "Font.Height = -32768",
+         "Label1.Font.Height", "-32768"},
+        {"no density", "PixelsPerInch = 96", "PixelsPerInch = 0", "TestForm.PixelsPerInch",
+         "PixelsPerInch"},
+        {"no text height", "TextHeight = 19", "TextHeight = -19", "TestForm.TextHeight",
+         "TextHeight"},
+        {"a negative width of the form", "Width = 300", "Width = -300", "TestForm.Width",
+         "Width = -300"},
+        {"a negative height of a control", "Height = 25", "Height = -25", "Button1.Height",
+         "Height = -25"},
+        {"a width beyond any screen",
+         "Width = 100",
+         "Width = 32768",
+         "Edit1.Width",
+         "32768",
+         {"32767"}},
+        {"a left edge beyond any screen", "Left = 180", "Left = 2147483647", "Edit2.Left",
+         "2147483647"},
+        {"a top edge beyond any screen", "Top = 20", "Top = -32768", "TestForm.Top", "-32768"},
+        {"a handler named as text", "OnClick = Button1Click", "OnClick = 'Button1Click'",
+         "Button1.OnClick", "OnClick"},
         {"unknown handler",
          "OnClick = Button1Click",
          "OnClick = Button9Click",
-         {"Button1.OnClick", "Button9Click"},
-         42},
-        {"an object with no field", "Edit2: TEdit", "Edit9: TEdit", {"Edit9"}, 44},
+         "Button1.OnClick",
+         "OnClick",
+         {"Button9Click"}},
+        {"an object with no field", "Edit2: TEdit", "Edit9: TEdit", "Edit9", "Edit9"},
         {"a field of another class",
          "Edit2: TEdit",
          "Edit2: TButton",
-         {"Edit2", "TEdit", "TButton"},
-         44},
-        {"a duplicate name", "Edit2: TEdit", "Edit1: TEdit", {"Edit1"}, 44},
-        {"a control holding another",
-         "OnClick = Button1Click\n",
-         "OnClick = Button1Click\n    object Inner: TLabel\n    end\n",
-         {"Button1"},
-         35},
+         "Edit2",
+         "Edit2: TButton",
+         {"TEdit", "TButton"}},
+        {"a duplicate name", "Edit2: TEdit", "Edit1: TEdit", "Edit1",
+         "object Edit1: TEdit\n    Left = 180"},
+        {"a control holding another", "OnClick = Button1Click\n",
+         "OnClick = Button1Click\n    object Inner: TLabel\n    end\n", "Button1",
+         "Button1: TButton"},
         {"another form class",
          "TestForm: TTestForm",
          "TestForm: TForm1",
-         {"TestForm", "TForm1", "TTestForm"},
-         1},
+         "TestForm",
+         "TestForm",
+         {"TForm1", "TTestForm"}},
     };
     for (const BrokenRow& row : rows) {
         SCOPED_TRACE(row.name);
+        const std::string broken = Replaced(kDefinition, row.find, row.replacement);
+        const std::string where = std::string(TTestForm::kResource) + ":" +
+                                  std::to_string(LineOf(broken, row.at)) + ": " +
+                                  std::string(row.where) + ": ";
         TTestForm form;
         try {
-            form.Read(Replaced(kDefinition, row.find, row.replacement));
+            form.Read(broken);
             ADD_FAILURE() << "no EReadError";
         } catch (const EReadError& error) {
+            const std::string& message = error.Message();
+            EXPECT_EQ(message.substr(0, where.size()), where) << message;
+            EXPECT_GT(message.size(), where.size()) << "says nothing of the fault";
             for (std::string_view named : row.named) {
-                EXPECT_NE(error.Message().find(named), std::string::npos)
-                    << error.Message() << "\ndoes not name " << named;
-            }
-            if (row.line != 0) {
-                const std::string line = "line " + std::to_string(row.line);
-                EXPECT_NE(error.Message().find(line), std::string::npos)
-                    << error.Message() << "\ndoes not name " << line;
+                EXPECT_NE(message.find(named, where.size()), std::string::npos)
+                    << message << "\ndoes not name " << named;
             }
         }
     }
@@ -298,7 +311,7 @@ TEST(ReadForm, RejectsADefinitionThatLeavesAFieldEmpty) {
         form.Read(Replaced(kDefinition, edit2, ""));
         ADD_FAILURE() << "no EReadError";
     } catch (const EReadError& error) {
-        EXPECT_NE(error.Message().find("Edit2"), std::string::npos) << error.Message();
+        EXPECT_EQ(error.Message(), "test.form:1: TestForm: no object for the field Edit2");
     }
 }
 

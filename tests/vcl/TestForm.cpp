@@ -14,7 +14,7 @@ void TTestForm::OtherClick(TObject* Sender) {
 }
 
 FormLayout TTestForm::Read(std::string_view text) {
-    return ReadForm(*this, ClassName, ParseFormDefinition(text, "test.dfm"), Publish());
+    return ReadForm(*this, ClassName, ParseFormDefinition(text, kResource), kResource, Publish());
 }
 
 Published TTestForm::Publish() {

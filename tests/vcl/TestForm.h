@@ -18,6 +18,8 @@ class TLabel;
 class TTestForm : public QWidget {
 public:
     static constexpr std::string_view ClassName = "TTestForm";
+    // The resource its definitions are said to come from.
+    static constexpr std::string_view kResource = "test.form";
 
     TLabel* Label1 = nullptr;
     TEdit* Edit1 = nullptr;

@@ -1,0 +1,17 @@
+// A main for the tests of the controls and the form reader: the toolkit on
+// its offscreen platform and no application object, which the controls and
+// the reader do without.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QtGlobal>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

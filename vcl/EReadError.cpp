@@ -1,0 +1,23 @@
+#include "EReadError.h"
+
+#include <string>
+#include <utility>
+
+EReadError DefinitionError(const DefinitionPlace& place, std::string_view what) {
+    std::string message(place.resource);
+    if (place.line > 0) {
+        message += ':';
+        message += std::to_string(place.line);
+    }
+    message += ": ";
+    if (!place.object.empty()) {
+        message += place.object;
+        if (!place.property.empty()) {
+            message += '.';
+            message += place.property;
+        }
+        message += ": ";
+    }
+    message += what;
+    return EReadError(std::move(message));
+}
