@@ -47,11 +47,25 @@ QImage ResizedPixelPicture(const QImage& picture, int width, int height) {
     if (picture.isNull() || width <= 0 || height <= 0) {
         return {};
     }
+    const auto columns = Shares(picture.width(), width);
+    const auto rows = Shares(picture.height(), height);
+    if (width >= picture.width() && height >= picture.height()) {
+        // Only whole pixels, each from one source pixel: no arithmetic.
+        const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+        QImage result(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            const auto* sourceLine = reinterpret_cast<const QRgb*>(
+                source.constScanLine(rows[static_cast<std::size_t>(y)].front().source));
+            auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                line[x] = sourceLine[columns[static_cast<std::size_t>(x)].front().source];
+            }
+        }
+        return result;
+    }
     // Mixed colours are weighted by their opacity: a transparent pixel lends
     // its neighbour no colour of its own.
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto columns = Shares(source.width(), width);
-    const auto rows = Shares(source.height(), height);
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
