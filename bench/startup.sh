@@ -11,8 +11,9 @@ floor=${3:?usage: startup.sh PROBE SUMMATOR FLOOR [ROUNDS]}
 rounds=${4:-15}
 settle_ms=500
 here=$(dirname "$0")
-. "$here/../tests/e2e/xsession.sh"
-xs_start_display
+. "$here/../tests/support/desktop.sh"
+# Accessibility stays off, as on most users' desktops.
+xs_start_x
 
 times_summator=() memory_summator=() times_floor=() memory_floor=()
 

@@ -39,7 +39,7 @@ void Require(bool holds, std::string_view what, std::string_view text) {
 }
 
 void CheckTextToInteger(std::string_view text) {
-    const std::optional<std::int32_t> expected = ReferenceInteger(text);
+    const std::optional<std::int32_t> expected = ReferenceTextToInteger(text);
     Require(TryTextToInteger(text) == expected, "TryTextToInteger disagrees with the reference",
             text);
     try {

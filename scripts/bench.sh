@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSUMMATOR_BUILD_TESTS=OFF -DSUMMATOR_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench
 # Repetitions in random order, so that a slow spell of the machine falls on
 # every contender alike; medians are compared.
 build-bench/bench/conversion_benchmark --benchmark_min_time=0.05 --benchmark_repetitions=10 \

@@ -181,6 +181,9 @@ check "the 48 px icon is a 48 by 48 picture" \
     expect_equal 48x48 "$(png_size "$share/icons/hicolor/48x48/apps/summator.png")"
 check "the scalable icon is an SVG document" \
     xmllint --noout "$share/icons/hicolor/scalable/apps/summator.svg"
+# It leans on no build tree for its libraries.
+check "the program has no run path" \
+    bash -c "! readelf -d '$root/usr/bin/summator' | grep -E 'RPATH|RUNPATH'"
 check "the manual page opens" bash -c "MANWIDTH=80 man -l '$share/man/man1/summator.1.gz' | grep -q '^NAME'"
 
 # The AppStream data names the release that the Debian changelog names.
@@ -249,6 +252,11 @@ installed_program_ends_on_exit() {
     sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
     expect_equal "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " \
         "$sizes" || return 1
+    # The desktop matches the window to its entry, and so to its icon, by class.
+    local wm_class
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/summator.desktop")
+    expect_equal "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$(xprop -id "$window" WM_CLASS)" ||
+        return 1
     program_running || { echo "the program ended by itself"; return 1; }
     xdotool key --delay 20 Tab Tab Tab Tab Return
     if ! wait_for 10 program_ended; then

@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the lists are for the scripts that source this
 # Sourced by the other scripts: installs the Debian packages that are missing.
 
 ensure_packages() {
@@ -20,7 +22,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
 
 # What the tests need on top of that.
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils qt6-base-private-dev qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox libxml2-utils man-db)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils qt6-base-private-dev qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db)
 
 # What scripts/package.sh needs on top of the build's and the tests' packages
 # (the package build runs the tests) to build the Debian package and check it.

@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+# The build folder is the tests' too, and configuring it looks for what the
+# tests are built with; only the program is built here.
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev qt6-base-private-dev
+cmake --preset default >/dev/null
+cmake --build --preset default --target summator
 exec build/app/summator

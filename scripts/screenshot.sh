@@ -13,8 +13,8 @@ program=$(realpath -m "${1:-$root/build/app/summator}")
 
 . "$root/scripts/packages.sh"
 ensure_packages "${TEST_PACKAGES[@]}" imagemagick
-. "$root/tests/e2e/xsession.sh"
-. "$root/tests/e2e/summator.sh"
+. "$root/tests/support/desktop.sh"
+. "$root/tests/support/summator.sh"
 
 # shoot GEOMETRY FILE: the part of the screen at GEOMETRY, without the
 # metadata that would change the file on every run.
@@ -24,7 +24,7 @@ shoot() {
     echo "docs/$2 ($1)"
 }
 
-summator_setup "$program" "$root/ui/Unit1.form"
+summator_setup "$program"
 xs_start_window_manager "$root/tests/e2e/openbox-rc.xml"
 mkdir -p "$root/docs"
 
@@ -33,23 +33,26 @@ xs_type '$FF'
 xs_key Tab
 xs_type '1'
 xs_key Tab Return
-# The frame and the sum field must have settled before the shot.
-xs_read_field "$form" Edit3
-[ "$XS_TEXT" = 256 ] || xs_fail "the sum reads '$XS_TEXT'"
-xs_key shift+Tab
+# The sum must show before the shot, the focus on "=".
+xs_ask wait_text "$sum" 256
+[ "${XS_REPLY[0]}" = 256 ] || xs_fail "the sum reads '${XS_REPLY[0]}'"
+xs_wait_focus "$equals"
 xdotool mousemove 0 0
 xs_frame_geometry "$form"
 window_frame=$XS_FRAME
 sleep 0.3
 shoot "$window_frame" window.png
 
-set_field Edit1 '12a'
+set_field "$first" '12a'
 xs_key Tab Tab
+xs_wait_focus "$equals"
 xs_key Return
-xs_wait_window "$title"
-box=$XS_WINDOW
-xs_wait_focus "$box"
-xs_frame_geometry "$box"
+xs_alert "$title"
+xs_wait_focus "push button:OK"
+xs_window_id "$box"
+box_window=$XS_WINDOW
+xs_wait_settled "$box_window"
+xs_frame_geometry "$box_window"
 # The smallest part of the screen that holds both frames.
 IFS='x+' read -r w1 h1 x1 y1 <<<"$window_frame"
 IFS='x+' read -r w2 h2 x2 y2 <<<"$XS_FRAME"
@@ -58,7 +61,8 @@ right=$((x1 + w1 > x2 + w2 ? x1 + w1 : x2 + w2))
 bottom=$((y1 + h1 > y2 + h2 ? y1 + h1 : y2 + h2))
 sleep 0.3
 shoot "$((right - left))x$((bottom - top))+$left+$top" error-box.png
-xs_dismiss_box "$box"
+xs_key Return
+xs_wait_gone "$box"
 
-xs_click_control "$form" Button2
+xs_click "$quit"
 xs_wait_exit

@@ -1,27 +1,119 @@
 #!/usr/bin/env bash
-# Builds Сумматор and runs every test. Widget tests draw offscreen; the
-# end-to-end tests start their own virtual X display.
+# Builds Сумматор and runs its tests, in stages that each run on their own:
+#   scripts/test.sh [STAGE...]     (no stage: all of them, in this order)
+#   format   clang-format's check of every C++ file, shellcheck of every script
+#   default  the ordinary build (GCC): its tests in parallel, then the timing,
+#            soak and screen-reader tests one at a time
+#   asan     the whole suite but the Debian package's, built with clang under
+#            AddressSanitizer and UndefinedBehaviorSanitizer, leaks included
+#   fuzz     the conversion under libFuzzer
+#   clang    the ordinary build's tests built with clang; the full run leaves it
+#            out, since the asan stage is a clang build of the same suite
+#   deb      the Debian package, built and checked by scripts/package.sh
+# Each build is a preset of CMakePresets.json, in the folder that it names;
+# JOBS=N limits builds and parallel tests to N at a time.
+# Widget tests draw offscreen; the desktop tests start their own X display and
+# accessibility bus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, leaks
-# included. Full unwinding lets the suppressions recognise the system
-# libraries' own allocations. The package test is left out: a sanitized
-# program depends on the sanitizers' runtime by design.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUMMATOR_SANITIZE=ON >/dev/null
-cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^desktop\.deb_package$'
+stages=(format default asan fuzz clang deb)
+# Builds and the parallel test runs take every core, or JOBS of them.
+jobs=${JOBS:-$(nproc)}
 
-# The conversion under libFuzzer, which needs clang: only that target is built.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSUMMATOR_BUILD_FUZZER=ON >/dev/null
-cmake --build build-fuzz --target conversion_fuzzer
-ctest --test-dir build-fuzz --output-on-failure -R '^conversion_fuzzer$'
+stage_format() {
+    ensure_packages clang-format shellcheck git
+    local cpp=() scripts=() file
+    mapfile -t cpp < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+    # Every shell script: by its name, or by the interpreter its first line asks for.
+    while IFS= read -r file; do
+        if [[ $file == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b'; then
+            scripts+=("$file")
+        fi
+    done < <(git ls-files --cached --others --exclude-standard)
+    echo "clang-format: ${#cpp[@]} files"
+    clang-format --dry-run --Werror "${cpp[@]}"
+    echo "shellcheck: ${#scripts[@]} scripts"
+    shellcheck "${scripts[@]}"
+}
+
+# build PRESET: configures and builds it.
+build() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$jobs"
+}
+
+stage_default() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build default
+    ctest --preset default -j "$jobs"
+    ctest --preset default-alone
+}
+
+stage_asan() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build asan
+    # The package test is left out: a sanitized program depends on the
+    # sanitizers' runtime by design.
+    ctest --preset asan -j "$jobs"
+}
+
+stage_fuzz() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build fuzz
+    ctest --preset fuzz
+}
+
+stage_clang() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build clang
+    ctest --preset clang -j "$jobs"
+    ctest --preset clang-alone
+}
+
+stage_deb() {
+    bash scripts/package.sh
+}
+
+# Without the packaging script the tree cannot build its Debian package: a
+# run of that stage alone fails on it, the full run says so and goes on.
+have_package_script() {
+    [ -f scripts/package.sh ] && return 0
+    echo "deb: scripts/package.sh is missing, so this tree cannot build its Debian package" >&2
+    return 1
+}
+
+run_stage() {
+    local started=$SECONDS
+    printf '=== %s\n' "$1"
+    "stage_$1"
+    printf '=== %s: passed in %d s\n' "$1" $((SECONDS - started))
+}
+
+if [ $# -eq 0 ]; then
+    for stage in "${stages[@]}"; do
+        if [ "$stage" = clang ]; then
+            echo "=== clang: covered by the asan stage, a clang build of the same suite"
+            continue
+        fi
+        if [ "$stage" = deb ] && ! have_package_script; then
+            echo "=== deb: skipped"
+            continue
+        fi
+        run_stage "$stage"
+    done
+    exit 0
+fi
+for stage in "$@"; do
+    if [[ " ${stages[*]} " != *" $stage "* ]]; then
+        echo "no stage '$stage'; the stages are: ${stages[*]}" >&2
+        exit 2
+    fi
+done
+for stage in "$@"; do
+    if [ "$stage" = deb ] && ! have_package_script; then
+        exit 1
+    fi
+    run_stage "$stage"
+done

@@ -115,7 +115,7 @@ TEST(TextToInteger, ReadsTheEdgeCases) {
         {"lone X", "X", kFails},
         {"lone 0x", "0x", kFails},
         {"lone 0X", "0X", kFails},
-        {"minus 0x", "-0x", kFails},
+        {"minus and a bare 0x", "-0x", kFails},
         {"double minus", "--5", kFails},
         {"plus minus", "+-5", kFails},
         {"minus plus", "-+5", kFails},

@@ -30,10 +30,8 @@ std::string Million(std::string_view head, char c, std::string_view tail) {
     return text;
 }
 
-// However long the text, the answer is a value or EConvertError quoting all
-// of it, and it comes at once: the time grows with the length and no faster.
-TEST(TextToInteger, HandlesAMillionCharacters) {
-    const std::vector<LongCase> rows = {
+const std::vector<LongCase>& LongCases() {
+    static const std::vector<LongCase> rows = {
         {"a million ones", Million("", '1', ""), std::nullopt},
         {"a million nines", Million("", '9', ""), std::nullopt},
         {"a million spaces", Million("", ' ', ""), std::nullopt},
@@ -50,9 +48,14 @@ TEST(TextToInteger, HandlesAMillionCharacters) {
         {"a million zeros then x1", Million("", '0', "x1"), std::nullopt},
         {"a million minus signs", Million("", '-', ""), std::nullopt},
     };
-    for (const LongCase& row : rows) {
+    return rows;
+}
+
+// However long the text, the answer is a value or EConvertError quoting all
+// of it.
+TEST(TextToInteger, HandlesAMillionCharacters) {
+    for (const LongCase& row : LongCases()) {
         SCOPED_TRACE(row.name);
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(TryTextToInteger(row.text), row.expected);
         try {
             const std::int32_t value = TextToInteger(row.text);
@@ -63,6 +66,18 @@ TEST(TextToInteger, HandlesAMillionCharacters) {
             EXPECT_TRUE(error.Message() == "'" + row.text + "' is not a valid integer value")
                 << "message of " << error.Message().size() << " bytes beginning "
                 << error.Message().substr(0, 20);
+        }
+    }
+}
+
+// And the answer comes at once: the time grows with the length and no faster.
+TEST(TextToIntegerTiming, AnswersAMillionCharactersWithinASecond) {
+    for (const LongCase& row : LongCases()) {
+        SCOPED_TRACE(row.name);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            static_cast<void>(TextToInteger(row.text));
+        } catch (const EConvertError&) {
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }

@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # Сумматор end to end on a bare X server, with no window manager to focus,
-# frame or close its window: real keys and clicks, the clipboard to read.
-#   bare_display_test.sh EXECUTABLE [FORM_DEFINITION]
+# frame or close its window: real keys and clicks; what the window shows is
+# read on the accessibility bus.
+#   bare_display_test.sh EXECUTABLE
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/xsession.sh"
-. "$here/summator.sh"
+. "$here/../support/desktop.sh"
+. "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: bare_display_test.sh EXECUTABLE [FORM_DEFINITION]}" \
-    "${2:-$here/../../ui/Unit1.form}"
+summator_setup "${1:?usage: bare_display_test.sh EXECUTABLE}"
 
 starts_empty_with_the_caret_in_Edit1() {
     start
     xs_expect "caption" "$caption" "$(xdotool getwindowname "$form")"
+    local field
+    for field in "$first" "$second" "$sum"; do
+        expect_field "$field" ""
+        xs_has_state "$field" editable || xs_expect "$field is editable" "editable" "$XS_STATES"
+    done
     xs_type '17'
-    expect_field Edit1 "17"
-    expect_field Edit2 ""
-    expect_field Edit3 ""
+    expect_field "$first" "17"
+    xs_selection "$first"
+    xs_expect "caret after typing" "2" "$XS_CARET"
 }
 
 sums_what_is_typed() {
@@ -29,85 +34,139 @@ sums_what_is_typed() {
         "wraps around past the largest|2147483647|1|-2147483648"
         "wraps around past the smallest|-2147483648|-1|2147483647"
     )
-    local row name first second sum
+    local row name a b total
     for row in "${rows[@]}"; do
-        IFS='|' read -r name first second sum <<<"$row"
-        set_field Edit1 "$first"
-        set_field Edit2 "$second"
-        xs_click_control "$form" Button1
-        expect_field Edit3 "$sum" "$name"
-        xs_expect "$name: no error box" "" "$(shown_box)"
+        IFS='|' read -r name a b total <<<"$row"
+        set_field "$first" "$a"
+        set_field "$second" "$b"
+        xs_click "$equals"
+        expect_field "$sum" "$total" "$name"
+        expect_field "$first" "$a" "$name: the addend as typed"
+        shown_boxes
+        xs_expect "$name: no error box" 0 "$XS_COUNT"
     done
 }
 
 an_invalid_addend_shows_the_box_and_changes_nothing() {
     start
-    set_field Edit2 "5"
-    set_field Edit1 "12a"
-    xs_click_control "$form" Button1
+    set_field "$sum" "99"
+    set_field "$second" "5"
+    set_field "$first" "12a"
+    xs_click "$equals"
     expect_error_box "'12a' is not a valid integer value."
-    # The focus is back on "=", which the click gave it: Tab goes on to the
-    # sum field and selects its text.
-    xs_key Tab
-    xs_type '7'
-    expect_field Edit3 "7"
-    expect_field Edit1 "12a"
-    expect_field Edit2 "5"
+    # The focus is back on "=", which the click gave it.
+    xs_wait_focus "$equals"
+    expect_field "$first" "12a"
+    expect_field "$second" "5"
+    expect_field "$sum" "99"
     # The window goes on working.
-    set_field Edit1 "12"
-    xs_click_control "$form" Button1
-    expect_field Edit3 "17"
-    xs_expect "no error box after a valid sum" "" "$(shown_box)"
+    set_field "$first" "12"
+    xs_click "$equals"
+    expect_field "$sum" "17"
+    shown_boxes
+    xs_expect "no error box after a valid sum" 0 "$XS_COUNT"
 }
 
-empty_addends_show_the_bare_template() {
+the_first_invalid_addend_is_named() {
     start
-    xs_click_control "$form" Button1
-    expect_error_box "'' is not a valid integer value."
+    local rows=(
+        # name|first|second|message
+        "both empty|||'' is not a valid integer value."
+        "the second invalid|7|12a|'12a' is not a valid integer value."
+        "both invalid|x|\$G|'x' is not a valid integer value."
+        "a trailing space| 5 |1|' 5 ' is not a valid integer value."
+    )
+    local row name a b message
+    for row in "${rows[@]}"; do
+        IFS='|' read -r name a b message <<<"$row"
+        set_field "$first" "$a"
+        set_field "$second" "$b"
+        xs_click "$equals"
+        expect_error_box "$message" "$name"
+    done
 }
 
 the_keyboard_reaches_and_presses_equals() {
     start
     xs_type '$FF'
     xs_key Tab
+    xs_wait_focus "$second"
     xs_type '1'
-    xs_key Tab Return
-    expect_field Edit3 "256"
-    # Reading left the focus in the sum field. Tab into it selects its text,
-    # so typing replaces it.
-    xs_key shift+Tab Tab
+    xs_key Tab
+    xs_wait_focus "$equals"
+    xs_key Return
+    expect_field "$sum" "256"
+    # Tab into a field that holds text selects all of it, so typing replaces it.
+    xs_key Tab
+    xs_wait_focus "$sum"
+    xs_selection "$sum"
+    xs_expect "the sum field's selection after Tab" "0 3" "$XS_SELECTION"
     xs_type '0'
-    expect_field Edit3 "0"
+    expect_field "$sum" "0"
     # Back on "=", Space presses it.
-    xs_key shift+Tab space
-    expect_field Edit3 "256"
+    xs_key shift+Tab
+    xs_wait_focus "$equals"
+    xs_key space
+    expect_field "$sum" "256"
+}
+
+tab_goes_round_in_order() {
+    start
+    local order=("$second" "$equals" "$sum" "$quit" "$clear" "$first")
+    local control
+    for control in "${order[@]}"; do
+        xs_key Tab
+        xs_wait_focus "$control"
+    done
+    for control in "$clear" "$quit" "$sum" "$equals" "$second" "$first"; do
+        xs_key shift+Tab
+        xs_wait_focus "$control"
+    done
+}
+
+a_click_into_a_field_selects_nothing() {
+    start
+    set_field "$second" "12345"
+    xs_click "$first"
+    xs_wait_focus "$first"
+    xs_click "$second"
+    xs_wait_focus "$second"
+    xs_selection "$second"
+    xs_expect "selection after a click" "" "$XS_SELECTION"
 }
 
 return_in_a_field_computes_nothing() {
     start
     xs_type '2'
     xs_key Tab
+    xs_wait_focus "$second"
     xs_type '3'
-    xs_key Return shift+Tab Return
-    expect_field Edit3 ""
-    xs_expect "no error box" "" "$(shown_box)"
+    xs_key Return shift+Tab
+    xs_wait_focus "$first"
+    xs_key Return Escape
+    xs_quiet
+    expect_field "$sum" ""
+    shown_boxes
+    xs_expect "no error box" 0 "$XS_COUNT"
 }
 
 clear_empties_the_fields() {
     start
-    set_field Edit1 "40"
-    set_field Edit2 "2"
-    xs_click_control "$form" Button1
-    xs_click_control "$form" Button3
-    expect_field Edit1 ""
-    expect_field Edit2 ""
-    expect_field Edit3 ""
+    set_field "$first" "40"
+    set_field "$second" "2"
+    xs_click "$equals"
+    expect_field "$sum" "42"
+    xs_click "$clear"
+    expect_field "$first" ""
+    expect_field "$second" ""
+    expect_field "$sum" ""
+    xs_wait_focus "$clear"
 }
 
 exit_ends_the_program() {
     start
-    set_field Edit1 "1"
-    xs_click_control "$form" Button2
+    set_field "$first" "1"
+    xs_click "$quit"
     xs_wait_exit
     xs_expect "exit status" 0 "$XS_STATUS"
 }
@@ -116,8 +175,10 @@ xs_run_case "the window starts empty, the caret in Edit1" starts_empty_with_the_
 xs_run_case "= sums the typed addends" sums_what_is_typed
 xs_run_case "an invalid addend shows the error box, and nothing changes" \
     an_invalid_addend_shows_the_box_and_changes_nothing
-xs_run_case "empty addends show the bare template" empty_addends_show_the_bare_template
+xs_run_case "the error box names the first invalid addend" the_first_invalid_addend_is_named
 xs_run_case "Tab reaches =, and Return and Space press it" the_keyboard_reaches_and_presses_equals
+xs_run_case "Tab and Shift+Tab go round the tab order" tab_goes_round_in_order
+xs_run_case "a click into a field selects nothing" a_click_into_a_field_selects_nothing
 xs_run_case "Return in a field computes nothing" return_in_a_field_computes_nothing
 xs_run_case "Очистить empties the fields" clear_empties_the_fields
 xs_run_case "Выход ends the program with status 0" exit_ends_the_program

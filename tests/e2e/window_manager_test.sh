@@ -1,40 +1,67 @@
 #!/usr/bin/env bash
 # Сумматор end to end under a window manager (openbox): the frame it gets,
 # the focus it is given and given back, and the ways the manager closes it.
-#   window_manager_test.sh EXECUTABLE [FORM_DEFINITION]
+#   window_manager_test.sh EXECUTABLE
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/xsession.sh"
-. "$here/summator.sh"
+. "$here/../support/desktop.sh"
+. "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE [FORM_DEFINITION]}" \
-    "${2:-$here/../../ui/Unit1.form}"
+summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE}"
 xs_start_window_manager "$here/openbox-rc.xml"
 
 opens_in_its_frame_with_the_caret_in_Edit1() {
     start
-    xs_frame_geometry "$form"
-    xs_expect "outer frame" "558x169+302+108" "$XS_FRAME"
+    # The designed place and size hold at the designed density; other scale
+    # factors are the scale-factor test's.
+    if [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
+        xs_frame_geometry "$form"
+        xs_expect "outer frame" "558x169+302+108" "$XS_FRAME"
+    fi
+    xs_has_state "$window" active || xs_expect "the window's states" "... active ..." "$XS_STATES"
     xs_type '$FF'
-    expect_field Edit1 '$FF'
-    expect_field Edit2 ""
+    expect_field "$first" '$FF'
+    expect_field "$second" ""
 }
 
 the_error_box_gives_the_focus_back() {
     start
     xs_type '12a'
-    xs_key Tab Tab Return
+    xs_key Tab Tab
+    xs_wait_focus "$equals"
+    xs_key Return
     expect_error_box "'12a' is not a valid integer value."
+    xs_wait_focus "$equals"
     # Still on "=": Return shows the box again.
     xs_key Return
     expect_error_box "'12a' is not a valid integer value."
+    xs_wait_focus "$equals"
     # Back in the first field, whose text Shift+Tab selects.
     xs_key shift+Tab shift+Tab
+    xs_wait_focus "$first"
+    xs_selection "$first"
+    xs_expect "the first field's selection after Shift+Tab" "0 3" "$XS_SELECTION"
     xs_type '7'
     xs_key Tab
     xs_type '0'
     xs_key Tab Return
-    expect_field Edit3 "7"
+    expect_field "$sum" "7"
+}
+
+the_error_box_holds_the_window_until_dismissed() {
+    start
+    xs_click "$equals"
+    xs_alert "$title"
+    xs_has_state "$box" active || xs_expect "the box's states" "... active ..." "$XS_STATES"
+    # Clicks on the window go nowhere while the box is open.
+    xs_click "$clear"
+    xs_click "$first"
+    xs_quiet
+    xs_focus
+    xs_expect "the focus while the box is open" "push button:OK" "$XS_FOCUS"
+    xs_click "push button:OK"
+    xs_wait_gone "$box"
+    xs_wait_focus "$equals"
 }
 
 # The manager asks the window to close (WM_DELETE_WINDOW) in each of these.
@@ -70,6 +97,8 @@ close_in_the_window_menu_ends_the_program() {
 xs_run_case "the window opens in its frame, the caret in Edit1" \
     opens_in_its_frame_with_the_caret_in_Edit1
 xs_run_case "after the error box the focus is where it was" the_error_box_gives_the_focus_back
+xs_run_case "the error box holds the window until it is dismissed" \
+    the_error_box_holds_the_window_until_dismissed
 xs_run_case "the close button ends the program with status 0" the_close_button_ends_the_program
 xs_run_case "the close keystroke ends the program with status 0" \
     the_close_keystroke_ends_the_program

@@ -1,32 +1,37 @@
 #!/usr/bin/env bash
 # Сумматор under a storm of random real input on a private X display: keys,
 # clicks on every control, pastes of random texts, Tab, Return and Esc, in
-# rounds that each end in "=". Every "=" must end in the right sum or in one
-# error box that quotes the right addend, the program must never crash or
-# stop answering, and its resident memory must not keep growing.
-#   monkey_test.sh EXECUTABLE FORM_DEFINITION [ROUNDS]
+# rounds that each end in "=". Every "=" must end in the sum that the
+# reference gives or in one error box that quotes the right addend, the
+# program must never crash or stop answering, and its resident memory must
+# not keep growing.
+#   monkey_test.sh EXECUTABLE REFERENCE_SUM [ROUNDS]
+# REFERENCE_SUM prints what "=" gives for two texts (tests/monkey/ReferenceSum).
 # MONKEY_SEED repeats a run; a failure prints the seed it ran with.
+#
+# The keys are aimed by what the accessibility bus says has the focus: Space
+# and Return never go to "=" or "Выход" during a round, and a key that moves
+# the focus is followed by a wait for the bus to show it moved, which also
+# tells that the program has handled everything sent before.
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../e2e/xsession.sh"
-. "$here/../e2e/summator.sh"
+. "$here/../support/desktop.sh"
+. "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: monkey_test.sh EXECUTABLE FORM_DEFINITION [ROUNDS]}" \
-    "${2:?usage: monkey_test.sh EXECUTABLE FORM_DEFINITION [ROUNDS]}"
+usage="usage: monkey_test.sh EXECUTABLE REFERENCE_SUM [ROUNDS]"
+summator_setup "${1:?$usage}"
+reference_sum=${2:?$usage}
 rounds=${3:-50}
 seed=${MONKEY_SEED:-20241222}
 RANDOM=$seed
 events_per_round=50
-# Growth of the resident memory allowed from the middle of the run to its end,
-# once caches have filled: above the noise (some hundred KiB when a long paste
-# widens the toolkit's buffers), below what keeping a KiB per event would add.
-# Smaller leaks are the sanitizer run's to find.
+# Growth of the resident memory allowed from the second quarter of the run to
+# its last, once caches have filled: above the noise (some hundred KiB when a
+# long paste widens the toolkit's buffers), far below what keeping even a
+# quarter of a KiB for each event would add. Smaller leaks are the sanitizer
+# run's to find.
 growth_allowed_kib=1024
 
-tab_order=(Edit1 Edit2 Button1 Edit3 Button2 Button3)
-# Clicked during a round: every control but "=", which ends the round, and
-# "Выход", which ends the run.
-clickable=(Label1 Label2 Label3 Label4 Edit1 Edit2 Edit3 Button3)
 character_keys=(0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F x X dollar plus minus space
     g z comma period Cyrillic_a)
 editing_keys=(BackSpace Delete Left Right Home End shift+Home shift+End ctrl+a ctrl+z)
@@ -34,27 +39,17 @@ editing_keys=(BackSpace Delete Left Right Home End shift+Home shift+End ctrl+a c
 # tab, other punctuation and letters outside ASCII.
 alphabet=(' ' ' ' ' ' 0 0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F x X '$' + - $'\t' ',' . ';' g G _ П р)
 
-focus=Edit1  # the control that should have the keyboard
 events=0
 presses=0
 boxes=0
 memory=()
+targets=()  # "ROLE:NAME LEFT TOP WIDTH HEIGHT" of every control that may be clicked
+pending=()  # xdotool commands not sent yet
 
-# pick ARRAY: REPLY becomes a random element.
+# pick WORD...: REPLY becomes one of the words, at random.
 pick() {
-    local -n items=$1
-    REPLY=${items[RANDOM % ${#items[@]}]}
-}
-
-# What Tab (step 1) or Shift+Tab (step -1) gives the focus to.
-tab_from() {
-    local i
-    for i in "${!tab_order[@]}"; do
-        if [ "${tab_order[i]}" = "$focus" ]; then
-            focus=${tab_order[(i + $1 + ${#tab_order[@]}) % ${#tab_order[@]}]}
-            return
-        fi
-    done
+    shift $((RANDOM % $#))
+    REPLY=$1
 }
 
 random_text() {
@@ -76,103 +71,97 @@ offer_paste() {
         length=$((1000 + RANDOM % 3000))
     fi
     random_text "$length"
+    # shellcheck disable=SC2034  # counted by xs_tick
     local text=$REPLY waited=0
     printf '%s' "$text" | xclip -i -selection clipboard -t UTF8_STRING >/dev/null 2>&1
-    until xs_clipboard_is "$text"; do
+    until [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$text" ]; do
         xs_tick waited || xs_fail "cannot set the clipboard"
     done
 }
 
-# Fills `batch` with xdotool commands for N random events, following where
-# the focus goes. Nothing in a batch presses "=" or "Выход".
-random_batch() {
-    batch=()
-    local n=$1 roll left top width height x y
+# Sends the events gathered so far in one go.
+flush() {
+    [ ${#pending[@]} -eq 0 ] && return 0
+    xdotool "${pending[@]}" || xs_fail "xdotool could not send the events (seed $seed)"
+    pending=()
+}
+
+on_a_pressing_button() {
+    [ "$XS_FOCUS" = "$equals" ] || [ "$XS_FOCUS" = "$quit" ]
+}
+
+# Sends KEY, which moves the focus, and waits for the bus to show it moved.
+move_focus_by_key() {
+    pending+=(key --delay 2 "$1")
+    flush
+    xs_wait_focus_moves
+}
+
+# Clicks (once or twice) at a random point of a control from `targets`.
+click_somewhere() {
+    pick "${targets[@]}"
+    local control=${REPLY% * * * *} left top width height
+    read -r left top width height <<<"${REPLY##"$control" }"
+    local x=$((left + 1 + RANDOM % (width - 2))) y=$((top + 1 + RANDOM % (height - 2)))
+    pending+=(mousemove "$x" "$y")
+    if ((RANDOM % 5)); then
+        pending+=(click --delay 1 1)
+    else
+        pending+=(click --repeat 2 --delay 40 1)
+    fi
+    # A click on a label moves no focus; one on a field or a button does.
+    if [[ $control != label:* ]]; then
+        flush
+        xs_wait_focus "$control"
+    fi
+}
+
+# N random events. Between two moves of the focus the events go out in one
+# batch; nothing presses "=" or "Выход".
+random_events() {
+    local n=$1 roll
+    xs_focus
     while ((n-- > 0)); do
         roll=$((RANDOM % 100))
         if ((roll < 40)); then
-            pick character_keys
+            pick "${character_keys[@]}"
             # Space presses a focused button.
-            if [ "$REPLY" = space ] && [[ $focus == Button[12] ]]; then
+            if [ "$REPLY" = space ] && on_a_pressing_button; then
                 REPLY=Escape
             fi
-            batch+=(key --delay 2 "$REPLY")
+            pending+=(key --delay 2 "$REPLY")
         elif ((roll < 55)); then
-            pick editing_keys
-            batch+=(key --delay 2 "$REPLY")
-            # On a button, as on the platform, the arrow keys move the focus
-            # along the tab order.
-            if [[ $focus == Button* ]]; then
-                case $REPLY in
-                    Left) tab_from -1 ;;
-                    Right) tab_from 1 ;;
-                esac
+            pick "${editing_keys[@]}"
+            # On a button the arrow keys move the focus along the tab order.
+            if [[ $XS_FOCUS == "push button:"* ]] && [[ $REPLY == Left || $REPLY == Right ]]; then
+                move_focus_by_key "$REPLY"
+            else
+                pending+=(key --delay 2 "$REPLY")
             fi
         elif ((roll < 65)); then
             if ((RANDOM % 2)); then
-                batch+=(key --delay 2 Tab)
-                tab_from 1
+                move_focus_by_key Tab
             else
-                batch+=(key --delay 2 shift+Tab)
-                tab_from -1
+                move_focus_by_key shift+Tab
             fi
         elif ((roll < 70)); then
             # Return computes nothing in a field, but presses a button.
-            [[ $focus == Button[12] ]] && continue
-            batch+=(key --delay 2 Return)
+            on_a_pressing_button && continue
+            pending+=(key --delay 2 Return)
         elif ((roll < 75)); then
-            batch+=(key --delay 2 Escape)
+            pending+=(key --delay 2 Escape)
         elif ((roll < 90)); then
-            pick clickable
-            read -r left top width height <<<"${XS_CONTROLS[$REPLY]}"
-            x=$((left + 1 + RANDOM % (width - 2)))
-            y=$((top + 1 + RANDOM % (height - 2)))
-            batch+=(mousemove --window "$form" "$x" "$y")
-            if ((RANDOM % 5)); then
-                batch+=(click --delay 1 1)
-            else
-                batch+=(click --repeat 2 --delay 40 1)
-            fi
-            [[ $REPLY == Label* ]] || focus=$REPLY
+            click_somewhere
         elif ((roll < 95)); then
-            batch+=(key --delay 2 ctrl+v)
+            pending+=(key --delay 2 ctrl+v)
         elif ((RANDOM % 2)); then
-            batch+=(key --delay 2 ctrl+c)
+            pending+=(key --delay 2 ctrl+c)
         else
-            batch+=(key --delay 2 ctrl+x)
+            pending+=(key --delay 2 ctrl+x)
         fi
         events=$((events + 1))
     done
-}
-
-# to_integer TEXT: VALUE becomes the integer that TEXT spells, by the rules
-# of the conversion; fails when TEXT is none.
-to_integer() {
-    local LC_ALL=C text=$1 sign digits significant
-    if [[ $text =~ ^\ *([+-]?)(\$|[xX]|0[xX])([0-9A-Fa-f]+)$ ]]; then
-        sign=${BASH_REMATCH[1]} digits=${BASH_REMATCH[3]}
-        significant=${digits#"${digits%%[!0]*}"}
-        ((${#significant} <= 8)) || return 1
-        VALUE=$((16#${significant:-0}))
-        [ "$sign" = - ] && VALUE=$(((1 << 32) - VALUE))
-        VALUE=$((VALUE % (1 << 32)))
-        ((VALUE >= 1 << 31)) && VALUE=$((VALUE - (1 << 32)))
-        return 0
-    fi
-    if [[ $text =~ ^\ *([+-]?)([0-9]+)$ ]]; then
-        sign=${BASH_REMATCH[1]} digits=${BASH_REMATCH[2]}
-        significant=${digits#"${digits%%[!0]*}"}
-        ((${#significant} <= 10)) || return 1
-        VALUE=$((10#${significant:-0}))
-        if [ "$sign" = - ]; then
-            ((VALUE <= 2147483648)) || return 1
-            VALUE=$((-VALUE))
-        else
-            ((VALUE <= 2147483647)) || return 1
-        fi
-        return 0
-    fi
-    return 1
+    flush
 }
 
 # REPLY becomes a random text that is an integer: decimal or hexadecimal with
@@ -182,7 +171,7 @@ random_integer() {
     local edges=(0 1 2147483647 2147483648 4294967295 80000000 7FFFFFFF FFFFFFFF)
     local digits
     if ((RANDOM % 2)); then
-        pick edges
+        pick "${edges[@]}"
         digits=$REPLY
     else
         digits=$((RANDOM * RANDOM % 1000000))
@@ -198,7 +187,7 @@ random_integer() {
     ((RANDOM % 4)) || zeros=000
     if [[ $digits == *[A-F]* ]] || ((RANDOM % 3 == 0)); then
         local prefixes=('$' x X 0x 0X)
-        pick prefixes
+        pick "${prefixes[@]}"
         [[ $digits == *[A-F]* ]] || digits=$(printf '%X' "$digits")
         ((${#digits} <= 8)) || digits=FFFFFFFF
         ((RANDOM % 2)) && digits=${digits,,}
@@ -213,10 +202,9 @@ random_integer() {
 # has sums to give and not only boxes.
 type_integers() {
     local field
-    for field in Edit1 Edit2; do
+    for field in "$first" "$second"; do
         random_integer
         set_field "$field" "$REPLY"
-        focus=$field
     done
 }
 
@@ -224,78 +212,72 @@ resident_kib() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$XS_PID/status"
 }
 
-# Reads the three fields, presses "=" by mouse or keyboard, and checks that
-# it gives the sum, or one box that quotes the first addend that is not an
-# integer while the sum field stays as it was.
+# Takes the focus to "=" by Tab or Shift+Tab, whichever is shorter from where
+# it is; at least one step, so that the program has handled all input sent
+# before when this returns.
+tab_to_equals() {
+    xs_focus
+    local key=Tab
+    case $XS_FOCUS in
+        "$sum" | "$quit") key=shift+Tab ;;
+    esac
+    move_focus_by_key "$key"
+    local steps=0
+    while [ "$XS_FOCUS" != "$equals" ]; do
+        ((++steps < 6)) || xs_fail "Tab never reaches = (seed $seed)"
+        move_focus_by_key "$key"
+    done
+}
+
+# Reads the fields, presses "=" by mouse or keyboard, and checks that it gives
+# the reference's sum, or one box that quotes the first addend that is not an
+# integer while every field stays as it was.
 press_equals() {
     local round=$1
-    xs_read_field "$form" Edit1
-    local first=$XS_TEXT
-    xs_read_field "$form" Edit2
-    local second=$XS_TEXT
-    focus=Edit2
-    local expected_box="" a b sum_before
-    if ! to_integer "$first"; then
-        expected_box="'$first' is not a valid integer value."
-    else
-        a=$VALUE
-        if ! to_integer "$second"; then
-            expected_box="'$second' is not a valid integer value."
-        else
-            b=$VALUE
-        fi
-    fi
-    if [ -n "$expected_box" ]; then
-        xs_read_field "$form" Edit3
-        sum_before=$XS_TEXT
-        focus=Edit3
-    fi
+    tab_to_equals
+    xs_text "$first"
+    local a=$XS_TEXT
+    xs_text "$second"
+    local b=$XS_TEXT
+    xs_text "$sum"
+    local sum_before=$XS_TEXT
+    local outcome
+    outcome=$("$reference_sum" "$a" "$b") || xs_fail "round $round: $reference_sum failed"
 
-    # From either field, "=" is one Tab away: forward from Edit2, back from Edit3.
-    local towards=Tab
-    [ "$focus" = Edit3 ] && towards=shift+Tab
     case $((RANDOM % 3)) in
-        0) xs_click_control "$form" Button1 ;;
-        1) xs_key "$towards" Return ;;
-        2) xs_key "$towards" space ;;
+        0) xs_click "$equals" ;;
+        1) xs_key Return ;;
+        2) xs_key space ;;
     esac
-    focus=Button1
     presses=$((presses + 1))
 
-    if [ -n "$expected_box" ]; then
-        boxes=$((boxes + 1))
-        xs_wait_window "$title"
-        local box=$XS_WINDOW
-        xs_expect "round $round: one box" 1 "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)"
-        xs_box_text "$box"
-        xs_expect "round $round: the box" "$rule
-$title
-$rule
-$expected_box
-$rule
-OK   
-$rule
-" "$XS_TEXT"
-        case $((RANDOM % 3)) in
-            0) xs_key Return ;;
-            1) xs_key Escape ;;
-            2) xs_key space ;;
-        esac
-        xs_wait_gone "$box"
-        xs_wait_focus "$form"
-        xs_expect "round $round: no second box" "" "$(shown_box)"
-        xs_read_field "$form" Edit3
-        xs_expect "round $round: the sum field after the box" "$sum_before" "$XS_TEXT"
-    else
-        local sum
-        sum=$(((a + b) % (1 << 32)))
-        ((sum >= 1 << 31)) && sum=$((sum - (1 << 32)))
-        ((sum < -(1 << 31))) && sum=$((sum + (1 << 32)))
-        xs_read_field "$form" Edit3
-        xs_expect "round $round: the sum of '$first' and '$second'" "$sum" "$XS_TEXT"
-        xs_expect "round $round: no box" "" "$(shown_box)"
-    fi
-    focus=Edit3
+    case $outcome in
+        "invalid 1" | "invalid 2")
+            local quoted=$a
+            [ "$outcome" = "invalid 2" ] && quoted=$b
+            boxes=$((boxes + 1))
+            xs_alert "$title"
+            xs_expect "round $round: the box" "'$quoted' is not a valid integer value." \
+                "$XS_ALERT_TEXT"
+            shown_boxes
+            xs_expect "round $round: one box" 1 "$XS_COUNT"
+            xs_wait_focus "push button:OK"
+            local keys=(Return Escape space)
+            pick "${keys[@]}"
+            xs_key "$REPLY"
+            xs_wait_gone "$box"
+            xs_wait_focus "$equals"
+            expect_field "$sum" "$sum_before" "round $round: the sum field after the box"
+            ;;
+        *)
+            # The focus goes on to the sum field only if no box holds it.
+            xs_key Tab
+            xs_wait_focus "$sum"
+            expect_field "$sum" "$outcome" "round $round: the sum of '$a' and '$b'"
+            ;;
+    esac
+    expect_field "$first" "$a" "round $round: the first addend after ="
+    expect_field "$second" "$b" "round $round: the second addend after ="
 }
 
 median_of() {
@@ -304,16 +286,26 @@ median_of() {
 
 storm() {
     start
+    xs_controls "$window"
+    local control
+    for control in "${XS_CONTROLS[@]}"; do
+        case ${control% * * * *} in
+            "$equals" | "$quit") ;;
+            *) targets+=("$control") ;;
+        esac
+    done
+    [ ${#targets[@]} -eq 8 ] || xs_fail "eight controls to click, not: ${targets[*]}"
+
     local round started=$SECONDS
     for ((round = 1; round <= rounds; round++)); do
         ((RANDOM % 2)) && offer_paste
-        random_batch "$events_per_round"
-        xdotool "${batch[@]}" || xs_fail "round $round: xdotool could not send the events"
+        random_events "$events_per_round"
         ((RANDOM % 5 < 3)) && type_integers
         xs_running || xs_fail "round $round: the program ended (seed $seed)"
         press_equals "$round"
         xs_running || xs_fail "round $round: the program ended after = (seed $seed)"
         memory+=("$(resident_kib)")
+        # shellcheck disable=SC2031  # the case's own count, in the case's subshell
         [ "$XS_FAILURES" -eq 0 ] || xs_fail "round $round went wrong (seed $seed)"
     done
 
@@ -323,7 +315,8 @@ storm() {
     end=$(median_of "${memory[@]: -quarter}")
     printf '%d random events and %d presses of =, %d of them ending in an error box, in %d s\n' \
         "$events" "$presses" "$boxes" $((SECONDS - started))
-    printf 'resident memory: %d KiB in the middle of the run, %d KiB at its end\n' "$middle" "$end"
+    printf 'resident memory: %d KiB after the first quarter of the run, %d KiB at its end\n' \
+        "$middle" "$end"
     # AddressSanitizer holds freed memory back in quarantine, so there the
     # growth says nothing; its leak check at the end of the program stands in.
     if grep -q libasan "/proc/$XS_PID/maps"; then
@@ -332,7 +325,7 @@ storm() {
         xs_fail "resident memory grew by $((end - middle)) KiB (seed $seed)"
     fi
 
-    xs_click_control "$form" Button2
+    xs_click "$quit"
     xs_wait_exit
     xs_expect "exit status after the storm" 0 "$XS_STATUS"
 }

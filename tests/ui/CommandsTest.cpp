@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EConvertError.h"
+#include "SumFailures.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "Unit1.h"
@@ -59,24 +60,8 @@ TEST(SumCommand, WritesTheSumAndLeavesTheAddendsAsTyped) {
     }
 }
 
-struct FailureCase {
-    std::string name;
-    std::string first;
-    std::string second;
-    std::string message;
-};
-
 TEST(SumCommand, FailureNamesTheFirstInvalidAddendAndChangesNoField) {
-    const std::vector<FailureCase> cases = {
-        {"second invalid", "5", "12a", "'12a' is not a valid integer value"},
-        {"first invalid", "12a", "5", "'12a' is not a valid integer value"},
-        {"both invalid names the first", "abc", "12a", "'abc' is not a valid integer value"},
-        {"both empty", "", "", "'' is not a valid integer value"},
-        {"second empty", "5", "", "'' is not a valid integer value"},
-        {"trailing space", "15 ", "1", "'15 ' is not a valid integer value"},
-        {"beyond the range", "1", "2147483648", "'2147483648' is not a valid integer value"},
-    };
-    for (const FailureCase& row : cases) {
+    for (const SumFailure& row : SumFailures()) {
         SCOPED_TRACE(row.name);
         TForm1 form;
         const Fields before{row.first, row.second, kTypedByUser};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ShownForm1.h"
+#include "SumFailures.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -17,25 +18,7 @@ namespace {
 using ErrorBox = ShownForm1;
 
 TEST_F(ErrorBox, ShowsTheFailureOnceWithTheTitleTheStopIconAndOneOkButton) {
-    struct Row {
-        std::string name;
-        std::string first;
-        std::string second;
-        QString text;
-    };
-    const std::vector<Row> cases = {
-        {"first invalid", "12a", "5", QStringLiteral("'12a' is not a valid integer value.")},
-        {"second invalid", "5", "12a", QStringLiteral("'12a' is not a valid integer value.")},
-        {"both invalid names the first", "abc", "12a",
-         QStringLiteral("'abc' is not a valid integer value.")},
-        {"both empty", "", "", QStringLiteral("'' is not a valid integer value.")},
-        {"not ASCII, quoted as typed", "семь", "1",
-         QStringLiteral("'семь' is not a valid integer value.")},
-        {"markup shown as it stands", "<b>1</b>", "1",
-         QStringLiteral("'<b>1</b>' is not a valid integer value.")},
-    };
-    ASSERT_FALSE(Application->Title().isEmpty());
-    for (const Row& row : cases) {
+    for (const SumFailure& row : SumFailures()) {
         SCOPED_TRACE(row.name);
         form.Edit1->SetText(row.first);
         form.Edit2->SetText(row.second);
@@ -44,8 +27,9 @@ TEST_F(ErrorBox, ShowsTheFailureOnceWithTheTitleTheStopIconAndOneOkButton) {
         LeftClick(form.Button1);
         ASSERT_EQ(boxes.Seen().size(), 1u);
         const SeenMessageBox& box = boxes.Seen().front();
-        EXPECT_EQ(box.title, Application->Title());
-        EXPECT_EQ(box.text, row.text);
+        // The title that the name of this test's executable gives.
+        EXPECT_EQ(box.title, QStringLiteral("ui_tests"));
+        EXPECT_EQ(box.text, QString::fromStdString(row.boxText));
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.buttons, QMessageBox::Ok);
         EXPECT_EQ(box.buttonCount, 1);

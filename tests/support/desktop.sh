@@ -1,0 +1,551 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the XS_ variables are this library's results
+# Drives a program on a private desktop: its own X display, D-Bus session and
+# accessibility bus. Controls are found and read on the accessibility bus, by
+# role and accessible name, as a screen reader finds them; input is real
+# (xdotool), as a user's.
+#
+# Source it from a bash script. Needs Xvfb (xvfb), xdotool, xwininfo and xprop
+# (x11-utils), dbus-daemon (dbus), at-spi2-core and python3-pyatspi; openbox
+# only for xs_start_window_manager.
+#
+#   . tests/support/desktop.sh
+#   xs_start_display                      # Xvfb and the buses, removed on exit
+#   xs_run_case "sums" my_case            # my_case runs in a subshell of its own
+#   xs_finish                             # prints "N passed, N failed", exits 0 or 1
+#
+#   my_case() {
+#       xs_start_program build/app/summator
+#       xs_wait_focus "text:Слагаемое 1"
+#       xs_type '$FF'; xs_key Tab; xs_type 1
+#       xs_click "push button:="
+#       xs_expect_text "text:Сумма" 256
+#   }
+#
+# A CONTROL is ROLE:NAME: the role as the bus names it ("text", "push button",
+# "label", "alert"; "window" for any top-level window) and its accessible name,
+# exactly; ROLE:NAME#2 is the second of two of that role and name. Only
+# showing controls of the started program count.
+#
+# Session
+#   xs_start_display [SCREEN]     Xvfb (default 1920x1200x24, 96 dpi), a D-Bus
+#                                 session, the accessibility bus and its registry,
+#                                 and the reader; exports DISPLAY; sets the EXIT
+#                                 trap that ends them all
+#   xs_start_x [SCREEN]           only Xvfb, for a program that is not read:
+#                                 no buses, accessibility off
+#   xs_start_window_manager RC    openbox with that rc.xml
+#   xs_start_program EXE [ARG...] starts it with accessibility on (its output in
+#                                 XS_LOG) and waits until it shows a window on the bus
+#   xs_running                    true while it runs
+#   xs_wait_exit                  waits for it to end; XS_STATUS its exit status
+#   xs_stop_program               ends it if it still runs
+# Reading (changes nothing in the window)
+#   xs_text CONTROL               XS_TEXT becomes its text
+#   xs_expect_text CONTROL TEXT [ROW]
+#                                 waits up to XS_TIMEOUT for the text, then records
+#                                 a failure unless it is TEXT
+#   xs_focus                      XS_FOCUS becomes ROLE:NAME of the focused control
+#   xs_wait_focus CONTROL         waits until it has the focus, else fails
+#   xs_wait_focus_moves           waits until the focus leaves where XS_FOCUS says
+#                                 it is, and reads the new focus into XS_FOCUS
+#   xs_selection CONTROL          XS_SELECTION "START END" of its selected text
+#                                 ("" when none), XS_CARET the caret's offset
+#   xs_states CONTROL             XS_STATES its states: "enabled focusable focused
+#                                 showing ..." (sorted, space-separated)
+#   xs_has_state CONTROL STATE    true when it has that state
+#   xs_count CONTROL              XS_COUNT how many such controls show
+#   xs_wait_control CONTROL       waits until it shows, else fails
+#   xs_wait_gone CONTROL          waits until none shows, else fails
+#   xs_extents CONTROL            XS_EXTENTS "LEFT TOP WIDTH HEIGHT" in X pixels
+#   xs_window_id CONTROL          XS_WINDOW the X window holding it
+#   xs_controls WINDOW            XS_CONTROLS an array of "ROLE:NAME L T W H",
+#                                 every showing control in the window
+#   xs_alert TITLE                waits for an alert of that name: XS_ALERT_TEXT
+#                                 its text, XS_ALERT_BUTTONS its buttons' names
+#   xs_quiet                      lets the program settle, before a check that
+#                                 something did not happen
+# Input
+#   xs_click CONTROL [BUTTON]     clicks the middle of the control
+#   xs_click_at X Y [BUTTON]      clicks at screen coordinates
+#   xs_type TEXT, xs_key KEY...   types, presses keys (xdotool's names)
+# X windows (under a window manager)
+#   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
+#                                 frame's edges "LEFT RIGHT TOP BOTTOM"
+#   xs_wait_frame XWINDOW GEOMETRY, xs_wait_settled XWINDOW, xs_wait_menu
+# Cases
+#   xs_run_case NAME FUNCTION [ARG...], xs_fail MESSAGE, xs_expect NAME EXPECTED
+#   ACTUAL, xs_finish
+#
+# Conventions:
+# - A helper that finds something stores it in a variable instead of printing
+#   it, so that it can end the case with xs_fail: xs_fail exits the (sub)shell
+#   it runs in, which is the case's subshell under xs_run_case. xs_expect
+#   records a failure and goes on.
+# - Waits give up after XS_TIMEOUT seconds (default 5).
+# - Input goes to whichever window has the keyboard, as a user's would; there
+#   is no window manager unless xs_start_window_manager starts one.
+# - Input is handled by the program in its own time: a check that something
+#   happened waits for it (xs_expect_text, xs_wait_focus, xs_alert); a check
+#   that something did not happen first syncs on a later effect or calls
+#   xs_quiet.
+# - XS_KEEP=1 keeps the session's folder, with the logs of Xvfb, the buses,
+#   openbox and each program start.
+
+XS_TIMEOUT=${XS_TIMEOUT:-5}
+XS_DIR=""
+XS_XVFB_PID=""
+XS_BUS_PID=""
+XS_A11Y_PID=""
+XS_REGISTRY_PID=""
+XS_READER_PID=""
+XS_READER_IN=""
+XS_READER_OUT=""
+XS_READER_SEQ=0
+XS_WM_PID=""
+XS_PID=""
+XS_LOG=""
+XS_FAILURES=0
+XS_PASSED=0
+XS_FAILED=0
+XS_WINDOW=""
+XS_TEXT=""
+XS_FOCUS=""
+XS_SELECTION=""
+XS_CARET=""
+XS_STATES=""
+XS_COUNT=""
+XS_FRAME=""
+XS_EXTENTS=""
+XS_STATUS=""
+XS_ALERT_TEXT=""
+XS_ALERT_BUTTONS=""
+XS_CONTROLS=()
+XS_REPLY=()
+XS_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Prints the message and ends the current case (or script).
+xs_fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
+
+# xs_expect NAME EXPECTED ACTUAL: records a failure when they differ.
+xs_expect() {
+    if [ "$2" != "$3" ]; then
+        printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3" >&2
+        XS_FAILURES=$((XS_FAILURES + 1))
+    fi
+}
+
+# xs_tick COUNTER_VARIABLE: sleeps one poll; fails once XS_TIMEOUT has passed.
+xs_tick() {
+    local -n ticks=$1
+    ticks=$((ticks + 1))
+    [ "$ticks" -le $((XS_TIMEOUT * 50)) ] || return 1
+    sleep 0.02
+}
+
+# xs_wait_line FILE PID WHAT: waits until FILE holds a line, which PID, the
+# process that writes it, must live to write; REPLY becomes the line.
+xs_wait_line() {
+    local waited=0
+    until IFS= read -r REPLY 2>/dev/null <"$1" && [ -n "$REPLY" ]; do
+        kill -0 "$2" 2>/dev/null || xs_fail "$3 did not start"
+        xs_tick waited || xs_fail "$3 gave no address"
+    done
+}
+
+xs_start_x() {
+    local screen=${1:-1920x1200x24}
+    XS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/desktop.XXXXXX") || xs_fail "no temporary folder"
+    trap xs_cleanup EXIT
+    # The program sees none of the user's desktop settings, and none of the
+    # user's buses.
+    export XDG_RUNTIME_DIR="$XS_DIR/runtime" XDG_CONFIG_HOME="$XS_DIR/config" \
+        XDG_CACHE_HOME="$XS_DIR/cache" XDG_DATA_HOME="$XS_DIR/data"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+    # No session bus until xs_start_display makes one: an address that leads
+    # nowhere, for without any the D-Bus library would launch a bus of its
+    # own that outlives the program.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XS_DIR/no-bus"
+    # -noreset: the server would reset, refusing clients, whenever the last
+    # one leaves, as between two cases.
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
+        3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
+    XS_XVFB_PID=$!
+    xs_wait_line "$XS_DIR/display" "$XS_XVFB_PID" Xvfb
+    export DISPLAY=":$REPLY"
+}
+
+xs_start_display() {
+    xs_start_x "$@"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+    # Each process is started here, not by the bus's activation, so that each
+    # is a child of this shell, ended and reaped by it.
+    dbus-daemon --session --nofork --nosyslog --print-address=3 \
+        3>"$XS_DIR/bus" >"$XS_DIR/dbus.log" 2>&1 &
+    XS_BUS_PID=$!
+    xs_wait_line "$XS_DIR/bus" "$XS_BUS_PID" "the D-Bus session"
+    export DBUS_SESSION_BUS_ADDRESS=$REPLY
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/a11y.log" 2>&1 &
+    XS_A11Y_PID=$!
+    local waited=0
+    until xs_bus_ready org.a11y.Bus; do
+        kill -0 "$XS_A11Y_PID" 2>/dev/null || xs_fail "the accessibility bus did not start"
+        xs_tick waited || xs_fail "the accessibility bus gave no address"
+    done
+    /usr/libexec/at-spi2-registryd >"$XS_DIR/registry.log" 2>&1 &
+    XS_REGISTRY_PID=$!
+
+    # The reader: a python co-process on two pipes of its own, so that the
+    # cases' subshells can talk to it.
+    mkfifo "$XS_DIR/to-reader" "$XS_DIR/from-reader"
+    /usr/bin/python3 -u "$XS_SUPPORT/atspi_driver.py" <"$XS_DIR/to-reader" \
+        >"$XS_DIR/from-reader" 2>"$XS_DIR/reader.log" &
+    XS_READER_PID=$!
+    exec {XS_READER_IN}>"$XS_DIR/to-reader" {XS_READER_OUT}<"$XS_DIR/from-reader"
+    xs_ask timeout "$XS_TIMEOUT"
+}
+
+# xs_bus_ready NAME: true once NAME is owned on the session bus.
+xs_bus_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+xs_start_window_manager() {
+    # openbox does not find a relative path, and falls back to its own.
+    local config
+    config=$(realpath "$1") || xs_fail "no $1"
+    openbox --sm-disable --config-file "$config" >"$XS_DIR/openbox.log" 2>&1 &
+    XS_WM_PID=$!
+    local waited=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        xs_tick waited || xs_fail "openbox did not start: $(<"$XS_DIR/openbox.log")"
+    done
+}
+
+# xs_end PID: ends a process of the session and reaps it.
+xs_end() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
+}
+
+xs_cleanup() {
+    xs_stop_program
+    if [ -n "$XS_READER_PID" ]; then
+        { printf 'end\tquit\n' >&"$XS_READER_IN"; } 2>/dev/null
+        exec {XS_READER_IN}>&- {XS_READER_OUT}<&-
+        xs_end "$XS_READER_PID"
+    fi
+    xs_end "$XS_WM_PID"
+    xs_end "$XS_REGISTRY_PID"
+    # The launcher's own bus is its child: end that first, so that the
+    # launcher reaps it.
+    if [ -n "$XS_A11Y_PID" ]; then
+        local children=()
+        read -r -a children 2>/dev/null <"/proc/$XS_A11Y_PID/task/$XS_A11Y_PID/children"
+        [ ${#children[@]} -eq 0 ] || kill "${children[@]}" 2>/dev/null
+        sleep 0.05
+        xs_end "$XS_A11Y_PID"
+    fi
+    xs_end "$XS_BUS_PID"
+    xs_end "$XS_XVFB_PID"
+    if [ -n "${XS_KEEP:-}" ]; then
+        printf 'kept %s\n' "$XS_DIR" >&2
+    elif [ -n "$XS_DIR" ]; then
+        rm -rf "$XS_DIR"
+    fi
+    return 0
+}
+
+# xs_ask COMMAND [ARGUMENT...]: asks the reader; XS_REPLY becomes the values
+# of its answer. Fails the case when the reader says no.
+xs_ask() {
+    xs_try "$@" || xs_fail "${XS_REPLY[0]}"
+}
+
+# xs_try COMMAND [ARGUMENT...]: as xs_ask, but returns 1 instead of failing,
+# with the reader's reason in XS_REPLY[0].
+xs_try() {
+    [ -n "$XS_READER_PID" ] || xs_fail "no desktop: call xs_start_display first"
+    XS_READER_SEQ=$((XS_READER_SEQ + 1))
+    local id="$BASHPID.$XS_READER_SEQ" request="" argument
+    for argument in "$@"; do
+        argument=${argument//\\/\\\\}
+        argument=${argument//$'\n'/\\n}
+        argument=${argument//$'\t'/\\t}
+        request+=$'\t'$argument
+    done
+    printf '%s%s\n' "$id" "$request" >&"$XS_READER_IN" || xs_fail "the reader has gone"
+    local line status
+    while :; do
+        IFS= read -r -t $((XS_TIMEOUT + 10)) line <&"$XS_READER_OUT" ||
+            xs_fail "the reader did not answer '$*': $(tail -n 5 "$XS_DIR/reader.log")"
+        [ "${line%%$'\t'*}" = "$id" ] && break
+    done
+    # Split at every tab: a value may be empty.
+    local rest=${line#*$'\t'}$'\t' value
+    status=${rest%%$'\t'*}
+    rest=${rest#*$'\t'}
+    XS_REPLY=()
+    while [ -n "$rest" ]; do
+        # Only the reader's own escapes stand behind a backslash.
+        printf -v value '%b' "${rest%%$'\t'*}"
+        XS_REPLY+=("$value")
+        rest=${rest#*$'\t'}
+    done
+    [ "$status" = ok ]
+}
+
+xs_start_program() {
+    XS_LOG="$XS_DIR/program.$BASHPID.$RANDOM.log"
+    "$@" >"$XS_LOG" 2>&1 {XS_READER_IN}>&- {XS_READER_OUT}<&- &
+    XS_PID=$!
+    [ -z "$XS_READER_PID" ] || xs_ask attach "$XS_PID"
+}
+
+# True while the program runs (a process that has ended but is not yet
+# waited for does not count).
+xs_running() {
+    [ -n "$XS_PID" ] || return 1
+    local stat
+    { read -r stat <"/proc/$XS_PID/stat"; } 2>/dev/null || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+xs_wait_exit() {
+    local waited=0
+    while xs_running; do
+        xs_tick waited || xs_fail "the program is still running"
+    done
+    wait "$XS_PID"
+    XS_STATUS=$?
+    XS_PID=""
+}
+
+# Ends the program if it still runs; one that ignores SIGTERM is killed.
+xs_stop_program() {
+    [ -n "$XS_PID" ] || return 0
+    kill "$XS_PID" 2>/dev/null
+    local waited=0
+    while xs_running; do
+        xs_tick waited || { kill -KILL "$XS_PID" 2>/dev/null; sleep 0.02; }
+    done
+    wait "$XS_PID" 2>/dev/null
+    XS_PID=""
+    return 0
+}
+
+xs_text() {
+    xs_ask text "$1"
+    XS_TEXT=${XS_REPLY[0]}
+}
+
+xs_expect_text() {
+    xs_ask wait_text "$1" "$2"
+    XS_TEXT=${XS_REPLY[0]}
+    xs_expect "${3:+$3: }$1" "$2" "$XS_TEXT"
+}
+
+xs_focus() {
+    xs_ask focus
+    XS_FOCUS="${XS_REPLY[0]}:${XS_REPLY[1]}"
+}
+
+xs_wait_focus() {
+    xs_ask wait_focus "$1"
+    XS_FOCUS="${XS_REPLY[0]}:${XS_REPLY[1]}"
+    [ "$XS_FOCUS" = "$1" ] || [[ $1 == window:* && $XS_FOCUS == *:"${1#window:}" ]] ||
+        xs_fail "the focus is at '$XS_FOCUS', not at '$1'"
+}
+
+xs_wait_focus_moves() {
+    local before=$XS_FOCUS
+    xs_ask wait_focus_off "${before%%:*}" "${before#*:}"
+    XS_FOCUS="${XS_REPLY[0]}:${XS_REPLY[1]}"
+    [ "$XS_FOCUS" != "$before" ] || xs_fail "the focus stays at '$before'"
+}
+
+xs_selection() {
+    xs_ask selection "$1"
+    if [ ${#XS_REPLY[@]} -eq 3 ]; then
+        XS_SELECTION="${XS_REPLY[0]} ${XS_REPLY[1]}"
+        XS_CARET=${XS_REPLY[2]}
+    else
+        XS_SELECTION=""
+        XS_CARET=${XS_REPLY[0]}
+    fi
+}
+
+xs_states() {
+    xs_ask states "$1"
+    XS_STATES=${XS_REPLY[0]}
+}
+
+xs_has_state() {
+    xs_states "$1"
+    [[ " $XS_STATES " == *" $2 "* ]]
+}
+
+xs_count() {
+    xs_ask count "$1"
+    XS_COUNT=${XS_REPLY[0]}
+}
+
+xs_wait_control() {
+    xs_ask wait "$1"
+}
+
+xs_wait_gone() {
+    xs_ask gone "$1"
+}
+
+xs_extents() {
+    xs_ask extents "$1"
+    XS_EXTENTS="${XS_REPLY[*]}"
+}
+
+xs_window_id() {
+    xs_ask window "$1"
+    XS_WINDOW=${XS_REPLY[0]}
+}
+
+xs_controls() {
+    xs_ask controls "$1"
+    XS_CONTROLS=("${XS_REPLY[@]}")
+}
+
+xs_alert() {
+    xs_ask alert "$1"
+    XS_ALERT_TEXT=${XS_REPLY[0]}
+    XS_ALERT_BUTTONS=${XS_REPLY[1]}
+}
+
+xs_quiet() {
+    sleep 0.2
+}
+
+xs_click() {
+    xs_extents "$1"
+    local left top width height
+    read -r left top width height <<<"$XS_EXTENTS"
+    xs_click_at $((left + width / 2)) $((top + height / 2)) "${2:-1}"
+}
+
+xs_click_at() {
+    # The default delay after a click is a tenth of a second.
+    xdotool mousemove "$1" "$2" click --delay 1 "${3:-1}" || xs_fail "cannot click at $1,$2"
+}
+
+# xs_type TEXT: types TEXT into whichever window has the keyboard.
+xs_type() {
+    xdotool type --delay 5 -- "$1" || xs_fail "cannot type"
+}
+
+# xs_key KEY...: presses each key combination (xdotool names: Tab, shift+Tab,
+# Return, ctrl+a) in turn.
+xs_key() {
+    xdotool key --delay 5 -- "$@" || xs_fail "cannot press $*"
+}
+
+xs_frame_geometry() {
+    local info left top width height
+    info=$(xwininfo -id "$1") || xs_fail "no window $1"
+    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    width=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    height=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    local l=0 r=0 t=0 b=0 extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)
+    if [[ $extents =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]]; then
+        l=${BASH_REMATCH[1]} r=${BASH_REMATCH[2]} t=${BASH_REMATCH[3]} b=${BASH_REMATCH[4]}
+    fi
+    XS_FRAME="$((width + l + r))x$((height + t + b))+$((left - l))+$((top - t))"
+    XS_EXTENTS="$l $r $t $b"
+}
+
+# xs_wait_frame XWINDOW GEOMETRY: waits until the frame is at GEOMETRY (as
+# xs_frame_geometry gives it); XS_FRAME holds the last one seen.
+xs_wait_frame() {
+    local waited=0
+    while xs_frame_geometry "$1" && [ "$XS_FRAME" != "$2" ]; do
+        xs_tick waited || return 1
+    done
+}
+
+# xs_wait_settled XWINDOW: waits until the window manager has framed the
+# window and left it in place for a tenth of a second.
+xs_wait_settled() {
+    local waited=0 before="" steady=0
+    while :; do
+        xs_frame_geometry "$1"
+        if [ "$XS_EXTENTS" != "0 0 0 0" ] && [ "$XS_FRAME" = "$before" ]; then
+            steady=$((steady + 1))
+            [ "$steady" -lt 5 ] || return 0
+        else
+            steady=0
+        fi
+        before=$XS_FRAME
+        xs_tick waited || xs_fail "the window manager did not settle window $1"
+    done
+}
+
+# xs_wait_menu: waits for a popup menu to show, such as a window manager's
+# window menu, which then has the keyboard; XS_WINDOW becomes it.
+xs_wait_menu() {
+    local waited=0 window
+    while :; do
+        for window in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
+            if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU &&
+                xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+                XS_WINDOW=$window
+                return 0
+            fi
+        done
+        xs_tick waited || xs_fail "no menu shows"
+    done
+}
+
+# xs_run_case NAME FUNCTION [ARGUMENT...]: runs the case in a subshell; the
+# program it started is ended with it, and its output shown if it failed.
+xs_run_case() {
+    local name=$1
+    shift
+    printf -- '--- %s\n' "$name"
+    if (
+        XS_FAILURES=0
+        trap xs_end_case EXIT
+        "$@"
+        [ "$XS_FAILURES" -eq 0 ]
+    ); then
+        XS_PASSED=$((XS_PASSED + 1))
+        printf 'ok: %s\n' "$name"
+    else
+        XS_FAILED=$((XS_FAILED + 1))
+        printf 'FAILED: %s\n' "$name"
+    fi
+}
+
+xs_end_case() {
+    local status=$?
+    xs_stop_program
+    if [ "$status" -ne 0 ] && [ -n "$XS_LOG" ] && [ -s "$XS_LOG" ]; then
+        printf 'program output:\n' >&2
+        cat "$XS_LOG" >&2
+    fi
+}
+
+# Prints the tally and exits: 0 when every case passed.
+xs_finish() {
+    printf '%d passed, %d failed\n' "$XS_PASSED" "$XS_FAILED"
+    [ "$XS_FAILED" -eq 0 ] && [ "$XS_PASSED" -gt 0 ]
+    exit
+}

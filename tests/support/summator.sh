@@ -1,0 +1,75 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the names are for the scripts that source this
+# What the desktop tests know of Сумматор, on top of desktop.sh: its window,
+# its controls as the accessibility bus names them, and its error box.
+#
+#   . tests/support/desktop.sh
+#   . tests/support/summator.sh
+#   summator_setup EXECUTABLE    # starts the desktop (xs_start_display)
+#   start                        # the program, its window with the focus in Edit1
+#   set_field "$first" 12        # clicks into a field and replaces its text
+#   expect_field "$sum" 12       # waits for the field's text, else a failure
+#   expect_error_box "'12a' is not a valid integer value."
+#   shown_boxes                  # XS_COUNT: how many error boxes show
+
+caption="Сумматор"
+# The application's title, which captions the error box: the executable's
+# name, "summator".
+title="summator"
+window="window:$caption"
+first="text:Слагаемое 1"
+second="text:Слагаемое 2"
+sum="text:Сумма"
+equals="push button:="
+clear="push button:Очистить"
+quit="push button:Выход"
+box="alert:$title"
+
+summator_setup() {
+    program=$1
+    xs_start_display
+}
+
+# Starts the program and waits for its window to give the first addend the
+# keyboard and, under a window manager, for its frame to settle; `form` is the
+# window's X id.
+start() {
+    xs_start_program "$program"
+    xs_wait_control "$window"
+    xs_wait_focus "$first"
+    xs_window_id "$window"
+    form=$XS_WINDOW
+    [ -z "$XS_WM_PID" ] || xs_wait_settled "$form"
+}
+
+# set_field FIELD TEXT: clicks into the field and replaces its text.
+set_field() {
+    xs_click "$1"
+    xs_wait_focus "$1"
+    xs_key ctrl+a BackSpace
+    xs_type "$2"
+    xs_expect_text "$1" "$2"
+}
+
+# expect_field FIELD EXPECTED [ROW]
+expect_field() {
+    xs_expect_text "$1" "$2" "${3:-}"
+}
+
+# expect_error_box MESSAGE [ROW]: waits for the one error box, checks what it
+# says and offers, and dismisses it with Return; the window is back to input.
+expect_error_box() {
+    local row=${2:+$2: }
+    xs_alert "$title"
+    xs_expect "${row}the error box's text" "$1" "$XS_ALERT_TEXT"
+    xs_expect "${row}the error box's buttons" "OK" "$XS_ALERT_BUTTONS"
+    shown_boxes
+    xs_expect "${row}error boxes showing" 1 "$XS_COUNT"
+    xs_wait_focus "push button:OK"
+    xs_key Return
+    xs_wait_gone "$box"
+}
+
+shown_boxes() {
+    xs_count "$box"
+}
