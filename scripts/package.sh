@@ -234,6 +234,11 @@ find_window() {
 has_keyboard() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
 }
+sizes=""
+icon_sizes_are() {
+    sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [ "$sizes" = "$1" ]
+}
 program_running() {
     kill -0 "$program_pid" 2>/dev/null && [ "$(ps -o stat= -p "$program_pid")" != Z ]
 }
@@ -247,11 +252,10 @@ installed_program_ends_on_exit() {
     program_pid=$!
     wait_for 10 find_window || { echo "no window named Сумматор"; cat "$scratch/program.log"; return 1; }
     wait_for 5 has_keyboard || { echo "the window never got the keyboard"; return 1; }
-    # The window offers its icon at several sizes, for dense screens too.
-    local sizes
-    sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-    expect_equal "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " \
-        "$sizes" || return 1
+    # The window offers its icon at several sizes, for dense screens too; the
+    # icon may follow the window by a moment.
+    local expected="Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
+    wait_for 5 icon_sizes_are "$expected" || { expect_equal "$expected" "$sizes"; return 1; }
     # The desktop matches the window to its entry, and so to its icon, by class.
     local wm_class
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/summator.desktop")

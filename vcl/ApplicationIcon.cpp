@@ -13,8 +13,8 @@ QIcon ApplicationIcon() {
     if (!QFile::exists(path)) {
         return {};
     }
-    // The format is named: left to guess, the reader would load every image
-    // plugin and the MIME database first, which start-up would pay for.
+    // The format is named, so that the reader needs no MIME database to
+    // guess it.
     QImageReader reader(path, "xpm");
     reader.setAutoDetectImageFormat(false);
     const QImage picture = reader.read();

@@ -124,7 +124,7 @@ void SetFontStyle(QWidget&, const PropertySetting& setting) {
     if (setting.Value().kind != FormValue::Kind::Set) {
         setting.Reject("expected a set of fsBold, fsItalic, fsUnderline, fsStrikeOut");
     }
-    FontSpec& font = setting.deferred.font;
+    DefinedFont& font = setting.deferred.font;
     font.bold = font.italic = font.underline = font.strikeOut = false;
     for (const std::string& item : setting.Value().items) {
         if (item == "fsBold") {
@@ -229,11 +229,6 @@ void SetOnClick(TButton& button, const PropertySetting& setting) {
     button.OnClick = std::move(handler);
 }
 
-// A label takes its size from its caption in its final font.
-void AdjustLabelBounds(TLabel& label) {
-    label.AdjustBounds();
-}
-
 constexpr std::array<Property<TLabel>, 2> kLabelProperties = {{
     {"Caption", SetLabelCaption},
     {"FocusControl", SetFocusControl},
@@ -265,8 +260,8 @@ template <class Object>
 class TypedObject final : public ReadableObject {
 public:
     TypedObject(Object& object, std::span<const Property<QWidget>> kind,
-                std::span<const Property<Object>> own, void (*loaded)(Object&) = nullptr)
-        : object_(object), kind_(kind), own_(own), loaded_(loaded) {}
+                std::span<const Property<Object>> own)
+        : object_(object), kind_(kind), own_(own) {}
 
     QWidget& Widget() override { return object_; }
 
@@ -275,30 +270,21 @@ public:
                SetFrom<QWidget>(kind_, object_, setting) || SetFrom<Object>(own_, object_, setting);
     }
 
-    void Loaded() override {
-        if (loaded_ != nullptr) {
-            loaded_(object_);
-        }
-    }
-
 private:
     Object& object_;
     std::span<const Property<QWidget>> kind_;
     std::span<const Property<Object>> own_;
-    void (*loaded_)(Object&);
 };
 
 template <class Control, std::size_t Count>
 std::unique_ptr<ReadableObject> Create(QWidget& parent,
-                                       const std::array<Property<Control>, Count>& own,
-                                       void (*loaded)(Control&) = nullptr) {
+                                       const std::array<Property<Control>, Count>& own) {
     auto* control = new Control(&parent);  // owned by its parent, the form
-    return std::make_unique<TypedObject<Control>>(*control, kControlProperties, own, loaded);
+    return std::make_unique<TypedObject<Control>>(*control, kControlProperties, own);
 }
 
 const std::array<ControlClass, 3> kControlClasses = {{
-    {TLabel::ClassName,
-     [](QWidget& parent) { return Create<TLabel>(parent, kLabelProperties, AdjustLabelBounds); }},
+    {TLabel::ClassName, [](QWidget& parent) { return Create<TLabel>(parent, kLabelProperties); }},
     {TEdit::ClassName, [](QWidget& parent) { return Create<TEdit>(parent, kEditProperties); }},
     {TButton::ClassName,
      [](QWidget& parent) { return Create<TButton>(parent, kButtonProperties); }},

@@ -25,7 +25,9 @@ QT_END_NAMESPACE
 // the X protocol can place and size, and more than any screen shows.
 inline constexpr int kMaxPixels = 32767;
 
-struct FontSpec {
+// A font as the definition gives it: the character height in pixels, negative
+// as stored.
+struct DefinedFont {
     int height = -11;
     std::string name = "MS Sans Serif";
     bool bold = false;
@@ -41,7 +43,7 @@ struct DeferredProperties {
     QRect bounds;
     std::optional<int> tabOrder;
     bool ownFont = false;
-    FontSpec font;
+    DefinedFont font;
     // A caption and the property that names the control it stands for,
     // bound once every control exists.
     TLabel* caption = nullptr;
@@ -74,8 +76,6 @@ public:
     // Sets the property that `setting` holds; false when the class has none
     // of that name. Throws EReadError for a value that does not fit.
     virtual bool Set(const PropertySetting& setting) = 0;
-    // Called once the object has its final font and place.
-    virtual void Loaded() = 0;
 };
 
 struct ControlClass {

@@ -40,6 +40,7 @@ struct FormObject {
     int line = 0;
 };
 
-// Reads the one object that `text` holds; throws EReadError naming `source`
-// and the line when the text breaks the grammar.
+// Reads the one object that `text` holds. Where the text breaks the grammar
+// it throws EReadError as "SOURCE:LINE: Object.Property: what is wrong",
+// naming the object and property being read as far as they are known.
 FormObject ParseFormDefinition(std::string_view text, std::string_view source);

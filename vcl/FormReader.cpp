@@ -17,21 +17,21 @@
 
 namespace {
 
-QFont MakeFont(const FontSpec& spec, int height) {
-    QFont font(FromUtf8(spec.name));
+QFont MakeFont(const DefinedFont& defined, int height) {
+    QFont font(FromUtf8(defined.name));
     font.setPixelSize(-height);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setWeight(defined.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(defined.italic);
+    font.setUnderline(defined.underline);
+    font.setStrikeOut(defined.strikeOut);
     return font;
 }
 
-void ApplyFont(QWidget& widget, const FontSpec& spec, int height) {
-    widget.setFont(MakeFont(spec, height));
-    if (spec.color) {
+void ApplyFont(QWidget& widget, const DefinedFont& defined, int height) {
+    widget.setFont(MakeFont(defined, height));
+    if (defined.color) {
         QPalette palette = widget.palette();
-        palette.setColor(QPalette::WindowText, QGuiApplication::palette().color(*spec.color));
+        palette.setColor(QPalette::WindowText, QGuiApplication::palette().color(*defined.color));
         widget.setPalette(palette);
     }
 }
@@ -196,7 +196,6 @@ void FormReading::AdaptToDisplay() {
             ApplyFont(widget, deferred.font, fontHeight);
         }
         widget.setGeometry(deferred.bounds);
-        control.object->Loaded();
     }
 }
 

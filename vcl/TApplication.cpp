@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <array>
@@ -46,7 +47,6 @@ TApplication::TApplication(int& argc, char** argv) {
         title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
         // The main form's closing ends the program, not the last window's.
         QApplication::setQuitOnLastWindowClosed(false);
-        QApplication::setWindowIcon(ApplicationIcon());
         // The file is named, not sought among the installed translations, so
         // starting stays quick.
         if (toolkit_->toolkitTexts.load(QStringLiteral("qtbase_ru.qm"),
@@ -103,6 +103,10 @@ int TApplication::Run() {
         return exitStatus_;
     }
     StartStep([this] { toolkit_->mainForm->show(); });
+    // The icon waits until the window is on its way to the screen: the
+    // window manager takes it whenever it comes, and the window need not
+    // wait for the picture to be decoded.
+    QTimer::singleShot(0, &toolkit_->qt, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     if (exitStatus_ != 0) {
         return exitStatus_;
     }

@@ -18,9 +18,40 @@ void TLabel::AdjustBounds() {
     resize(width, TextHeight(font()));
 }
 
+void TLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    if (onScreen_) {
+        return;
+    }
+    QWindow* screenWindow = window()->windowHandle();
+    if (screenWindow == nullptr || screenWindow->isExposed()) {
+        CameOnScreen();
+    } else if (awaited_ != screenWindow) {
+        awaited_ = screenWindow;
+        screenWindow->installEventFilter(this);
+    }
+}
+
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange && onScreen_) {
         AdjustBounds();
     }
+}
+
+bool TLabel::eventFilter(QObject* watched, QEvent* event) {
+    // The window's own handling of its exposure draws it; this comes first.
+    if (watched == awaited_ && event->type() == QEvent::Expose && awaited_->isExposed()) {
+        CameOnScreen();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void TLabel::CameOnScreen() {
+    if (awaited_ != nullptr) {
+        awaited_->removeEventFilter(this);
+        awaited_ = nullptr;
+    }
+    onScreen_ = true;
+    AdjustBounds();
 }

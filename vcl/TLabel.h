@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
+#include <QWindow>
 #include <string_view>
 
-// A caption. It takes no focus and sizes itself to its text in its font.
+// A caption. It takes no focus and sizes itself to its text in its font: once
+// its window is first on the screen, before anything of it is drawn, and
+// from then on whenever its font changes. Until then it keeps the size it
+// was given, which a form definition stores as the caption's size, so that
+// a window's start does not wait for its captions to be measured.
 class TLabel : public QLabel {
     Q_OBJECT
 
@@ -16,5 +22,13 @@ public:
     void AdjustBounds();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CameOnScreen();
+
+    QPointer<QWindow> awaited_;  // the window whose first exposure it waits for
+    bool onScreen_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +62,7 @@ TEST_F(ErrorDisplay, ShowsEachFailureInOneBoxAndGoesOn) {
          "'12a' is not a valid integer value."},
         {"an Exception ending in a full stop", [] { throw Exception("Done."); }, "Done."},
         {"a std::exception", [] { throw std::runtime_error("disk full"); }, "disk full."},
+        {"no memory", [] { throw std::bad_alloc(); }, "Out of memory."},
         {"not an exception at all", [] { throw 42; }, "Unknown failure."},
         {"markup", [] { throw Exception("<b>x</b>"); }, "<b>x</b>."},
     };

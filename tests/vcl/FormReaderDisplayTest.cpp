@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QTest>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -159,22 +160,28 @@ TEST_F(FormReaderDisplay, AnotherDensityScalesTheFormsFont) {
 struct CaptionRow {
     std::string_view name;
     std::string_view caption;
+    int width;  // 0 where only wider than the row before
 };
 
-TEST_F(FormReaderDisplay, LabelsSizeThemselvesToTheirCaption) {
+// Times New Roman at 16 px, as the adder's window has it, is Liberation Serif
+// here: "+" 9 px wide, "Слагаемое" 72 px (stored as 71, which the original
+// font gives).
+TEST_F(FormReaderDisplay, LabelsSizeThemselvesToTheirCaptionOnceTheirWindowShows) {
     const std::vector<CaptionRow> rows = {
-        {"a sign", "+"},
-        {"a word", "Слагаемое"},
-        {"a wider word", "Слагаемое Слагаемое"},
+        {"a sign", "+", 9},
+        {"a word", "Слагаемое", 72},
+        {"a wider word", "Слагаемое Слагаемое", 0},
     };
     int lastWidth = 0;
     for (const CaptionRow& row : rows) {
         SCOPED_TRACE(row.name);
         TTestForm sized;
         sized.Read(Definition(96, 19, row.caption));
-        const QFont& font = sized.Label1->font();
-        const double advance = QFontMetricsF(font).horizontalAdvance(sized.Label1->text());
-        EXPECT_EQ(sized.Label1->width(), static_cast<int>(std::lround(advance)));
+        sized.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sized));
+        if (row.width != 0) {
+            EXPECT_EQ(sized.Label1->width(), row.width);
+        }
         EXPECT_EQ(sized.Label1->height(), 19);
         EXPECT_EQ(sized.Label1->pos(), QPoint(168, 24)) << "the corner stays";
         EXPECT_GT(sized.Label1->width(), lastWidth);
@@ -182,8 +189,20 @@ TEST_F(FormReaderDisplay, LabelsSizeThemselvesToTheirCaption) {
     }
 }
 
+// Measuring waits for the window, so that its start does not: until then a
+// label keeps the size the definition gives it, 9 by 19 here.
+TEST_F(FormReaderDisplay, ALabelKeepsItsGivenSizeUntilItsWindowShows) {
+    form.Read(Definition(96, 19, "Слагаемое"));
+    EXPECT_EQ(form.Label1->geometry(), QRect(168, 24, 9, 19));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.Label1->geometry(), QRect(168, 24, 72, 19));
+}
+
 TEST_F(FormReaderDisplay, ALabelFollowsItsFont) {
     form.Read(Definition(96, 19, "Слагаемое"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QSize before = form.Label1->size();
     QFont larger = form.Label1->font();
     larger.setPixelSize(32);

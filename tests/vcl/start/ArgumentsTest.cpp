@@ -40,6 +40,14 @@ TEST(Arguments, TheToolkitsOptionsChangeNothing) {
     EXPECT_EQ(window.geometry(), QRect(302, 108, 300, 150)) << "-qwindowgeometry took effect";
 }
 
+// The toolkit's environment is the desktop's setting, and it still counts.
+TEST(Arguments, TheEnvironmentStillCounts) {
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.devicePixelRatio(), 1.5) << "QT_SCALE_FACTOR did not take effect";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +55,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    qputenv("QT_SCALE_FACTOR", "1.5");
     static std::array<std::string, 7> options = {
         "-qwindowtitle", "X", "-reverse", "-style", "windows", "-qwindowgeometry", "200x100+10+10"};
     std::vector<char*> arguments = {argv[0]};

@@ -2,8 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QIcon>
+#include <QTimer>
+#include <QWindow>
 #include <QtGlobal>
 #include <array>
 #include <cstdlib>
@@ -22,12 +26,12 @@
 
 namespace {
 
-// A form whose definition, the resource named after `ClassName` in capitals,
-// is broken in one way or another.
+// A form whose definition is the resource named after `ClassName` in
+// capitals: broken in one way or another, or well formed.
 template <const char* ClassName>
-class TBrokenForm : public TForm {
+class TDefinedForm : public TForm {
 public:
-    TBrokenForm() {
+    TDefinedForm() {
         Published published;
         published.Field("Edit1", Edit1);
         ReadDefinition(ClassName, published);
@@ -55,26 +59,52 @@ public:
     TOddFailureForm() { throw 42; }
 };
 
-// The program's start, as its main block makes it, with a form of class Form.
+// What every start here runs in: the offscreen platform and a runtime folder
+// of its own, since the toolkit warns of its absence on a line of its own.
+// The folder goes when the start is over.
+class StartEnvironment {
+public:
+    StartEnvironment() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (mkdtemp(runtime_.data()) != nullptr) {
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime_));
+        }
+    }
+    ~StartEnvironment() { std::filesystem::remove_all(runtime_); }
+    StartEnvironment(const StartEnvironment&) = delete;
+    StartEnvironment& operator=(const StartEnvironment&) = delete;
+
+private:
+    std::string runtime_ = std::filesystem::temp_directory_path() / "start-XXXXXX";
+};
+
+// The application object, made as the program makes it.
+class StartedApplication {
+public:
+    StartedApplication() : application_(argc_, argv_.data()) { Application->Initialize(); }
+
+private:
+    StartEnvironment environment_;
+    static inline char name_[] = "vcl_start_tests";
+    std::array<char*, 2> argv_ = {name_, nullptr};
+    int argc_ = 1;
+    TApplication application_;
+};
+
+// What a start that failed returns when the form that failed is left behind.
+constexpr int kAFormRemained = 3;
+
+// The program's start, as its main block makes it, with a form of class Form
+// that fails to be made.
 template <class Form>
 int Start() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Else the toolkit warns of its absence, on a line of its own.
-    std::string runtime = (std::filesystem::temp_directory_path() / "start-failure-XXXXXX");
-    if (mkdtemp(runtime.data()) == nullptr) {
-        return 99;
-    }
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
-    static char name[] = "vcl_start_failure_tests";
-    std::array<char*, 2> argv = {name, nullptr};
-    int argc = 1;
-    TApplication application(argc, argv.data());
-    Application->Initialize();
+    const StartedApplication started;
     Form* form = nullptr;
     Application->CreateForm(form);
-    const int status = Application->Run();
-    std::filesystem::remove_all(runtime);
-    return status;
+    if (form != nullptr || Application->MainForm() != nullptr) {
+        return kAFormRemained;
+    }
+    return Application->Run();
 }
 
 struct Outcome {
@@ -133,13 +163,13 @@ struct FailureRow {
 // ends with status 1, showing no window.
 TEST(StartFailure, ReportsEveryFailureInOneLineAndEndsWithStatusOne) {
     const std::vector<FailureRow> rows = {
-        {"a syntax error", Start<TBrokenForm<kSyntaxError>>, ":/TSYNTAXERROR", "'Broken",
+        {"a syntax error", Start<TDefinedForm<kSyntaxError>>, ":/TSYNTAXERROR", "'Broken",
          "BrokenForm.Caption: unterminated string"},
-        {"an unknown property", Start<TBrokenForm<kUnknownProperty>>, ":/TUNKNOWNPROPERTY",
+        {"an unknown property", Start<TDefinedForm<kUnknownProperty>>, ":/TUNKNOWNPROPERTY",
          "Colour", "Edit1.Colour: TEdit has no property Colour"},
-        {"a bad value", Start<TBrokenForm<kBadValue>>, ":/TBADVALUE", "First",
+        {"a bad value", Start<TDefinedForm<kBadValue>>, ":/TBADVALUE", "First",
          "Edit1.TabOrder: expected a whole number"},
-        {"an out-of-range number", Start<TBrokenForm<kOutOfRange>>, ":/TOUTOFRANGE", "-558",
+        {"an out-of-range number", Start<TDefinedForm<kOutOfRange>>, ":/TOUTOFRANGE", "-558",
          "BrokenForm.Width: expected a width in pixels, from 0 to 32767, not -558"},
         {"no memory", Start<TOutOfMemoryForm>, nullptr, {}, "Out of memory"},
         {"a standard exception", Start<TStandardFailureForm>, nullptr, {}, "no fonts at all"},
@@ -147,16 +177,58 @@ TEST(StartFailure, ReportsEveryFailureInOneLineAndEndsWithStatusOne) {
     };
     for (const FailureRow& row : rows) {
         SCOPED_TRACE(row.name);
-        std::string expected = "vcl_start_failure_tests: ";
+        std::string expected = "vcl_start_tests: ";
         if (row.resource != nullptr) {
             expected += std::string(row.resource) + ":" +
                         std::to_string(LineInResource(row.resource, row.marker)) + ": ";
         }
         expected += std::string(row.message) + "\n";
         const Outcome outcome = RunStart(row.start);
-        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.status, 1) << "3: the form that failed was left behind";
         EXPECT_EQ(outcome.standardError, expected);
     }
+}
+
+constexpr char kWellFormed[] = "TWellFormed";
+
+// How the start below ended.
+enum IconOutcome { kIconOnTheWindow = 0, kIconBeforeTheWindow = 2, kNoIcon = 3, kNoStart = 4 };
+
+// Starts with a well-formed form and looks at the program's icon before the
+// window shows and once the loop has run a little; ends the loop then.
+int StartAndLookAtTheIcon() {
+    const StartedApplication started;
+    TDefinedForm<kWellFormed>* form = nullptr;
+    Application->CreateForm(form);
+    if (form == nullptr) {
+        return kNoStart;
+    }
+    const bool iconBeforeTheWindow = !QApplication::windowIcon().isNull();
+    int outcome = kNoIcon;
+    // Queued before the loop starts, this looks once more after whatever the
+    // start queued behind it.
+    QTimer::singleShot(0, form, [form, &outcome] {
+        QTimer::singleShot(0, form, [form, &outcome] {
+            if (form->isVisible() && !form->windowIcon().isNull() &&
+                form->windowHandle() != nullptr && !form->windowHandle()->icon().isNull()) {
+                outcome = kIconOnTheWindow;
+            }
+            form->Close();
+        });
+    });
+    if (Application->Run() != 0) {
+        return kNoStart;
+    }
+    return iconBeforeTheWindow ? kIconBeforeTheWindow : outcome;
+}
+
+// The program's icon comes once the window is on its way to the screen, so
+// that the start does not wait for it, and the window then shows it.
+TEST(Start, TheWindowGetsTheIconOnceItIsUp) {
+    const Outcome outcome = RunStart(StartAndLookAtTheIcon);
+    EXPECT_EQ(outcome.status, kIconOnTheWindow)
+        << "2: the icon came before the window; 3: the window has no icon; 4: no start";
+    EXPECT_EQ(outcome.standardError, "");
 }
 
 }  // namespace
