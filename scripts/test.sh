@@ -7,8 +7,10 @@
 #   asan     the whole suite but the Debian package's, built with clang under
 #            AddressSanitizer and UndefinedBehaviorSanitizer, leaks included
 #   fuzz     the conversion under libFuzzer
-#   clang    the ordinary build's tests built with clang; the full run leaves it
-#            out, since the asan stage is a clang build of the same suite
+#   clang    the ordinary build's tests built with clang, the Debian package's
+#            left out (the distribution builds that with GCC); the full run
+#            leaves the stage out, since the asan stage is a clang build of the
+#            same suite
 #   deb      the Debian package, built and checked by scripts/package.sh
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.

@@ -75,6 +75,7 @@ the_first_invalid_addend_is_named() {
         "the second invalid|7|12a|'12a' is not a valid integer value."
         "both invalid|x|\$G|'x' is not a valid integer value."
         "a trailing space| 5 |1|' 5 ' is not a valid integer value."
+        "a backslash and a percent sign quoted as typed|\\n%d|1|'\\n%d' is not a valid integer value."
     )
     local row name a b message
     for row in "${rows[@]}"; do

@@ -26,11 +26,13 @@ seed=${MONKEY_SEED:-20241222}
 RANDOM=$seed
 events_per_round=50
 # Growth of the resident memory allowed from the second quarter of the run to
-# its last, once caches have filled: above the noise (some hundred KiB when a
-# long paste widens the toolkit's buffers), far below what keeping even a
-# quarter of a KiB for each event would add. Smaller leaks are the sanitizer
-# run's to find.
+# its last, once caches have filled: above the noise, far below what keeping
+# even a quarter of a KiB for each event would add. Smaller leaks are the
+# sanitizer run's to find. Memory is measured only after rounds that leave
+# short texts in the fields: the toolkit rightly holds memory in proportion to
+# a field's text, and pastes can leave thousands of characters there.
 growth_allowed_kib=1024
+short_fields=64
 
 character_keys=(0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F x X dollar plus minus space
     g z comma period Cyrillic_a)
@@ -42,7 +44,9 @@ alphabet=(' ' ' ' ' ' 0 0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F x X '$' + - 
 events=0
 presses=0
 boxes=0
-memory=()
+memory_second_quarter=()
+memory_last_quarter=()
+field_lengths=0  # the characters in the three fields after the last "="
 targets=()  # "ROLE:NAME LEFT TOP WIDTH HEIGHT" of every control that may be clicked
 pending=()  # xdotool commands not sent yet
 
@@ -71,12 +75,7 @@ offer_paste() {
         length=$((1000 + RANDOM % 3000))
     fi
     random_text "$length"
-    # shellcheck disable=SC2034  # counted by xs_tick
-    local text=$REPLY waited=0
-    printf '%s' "$text" | xclip -i -selection clipboard -t UTF8_STRING >/dev/null 2>&1
-    until [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$text" ]; do
-        xs_tick waited || xs_fail "cannot set the clipboard"
-    done
+    xs_offer_clipboard "$REPLY"
 }
 
 # Sends the events gathered so far in one go.
@@ -146,8 +145,11 @@ random_events() {
             fi
         elif ((roll < 70)); then
             # Return computes nothing in a field, but presses a button.
-            on_a_pressing_button && continue
-            pending+=(key --delay 2 Return)
+            if on_a_pressing_button; then
+                pending+=(key --delay 2 Escape)
+            else
+                pending+=(key --delay 2 Return)
+            fi
         elif ((roll < 75)); then
             pending+=(key --delay 2 Escape)
         elif ((roll < 90)); then
@@ -278,6 +280,8 @@ press_equals() {
     esac
     expect_field "$first" "$a" "round $round: the first addend after ="
     expect_field "$second" "$b" "round $round: the second addend after ="
+    xs_text "$sum"
+    field_lengths=$((${#a} + ${#b} + ${#XS_TEXT}))
 }
 
 median_of() {
@@ -304,22 +308,31 @@ storm() {
         xs_running || xs_fail "round $round: the program ended (seed $seed)"
         press_equals "$round"
         xs_running || xs_fail "round $round: the program ended after = (seed $seed)"
-        memory+=("$(resident_kib)")
+        if ((field_lengths < short_fields)); then
+            if ((round > rounds / 4 && round <= rounds / 2)); then
+                memory_second_quarter+=("$(resident_kib)")
+            elif ((round > rounds * 3 / 4)); then
+                memory_last_quarter+=("$(resident_kib)")
+            fi
+        fi
         # shellcheck disable=SC2031  # the case's own count, in the case's subshell
         [ "$XS_FAILURES" -eq 0 ] || xs_fail "round $round went wrong (seed $seed)"
     done
 
-    local quarter=$((rounds / 4))
-    local middle end
-    middle=$(median_of "${memory[@]:quarter:quarter}")
-    end=$(median_of "${memory[@]: -quarter}")
     printf '%d random events and %d presses of =, %d of them ending in an error box, in %d s\n' \
         "$events" "$presses" "$boxes" $((SECONDS - started))
-    printf 'resident memory: %d KiB after the first quarter of the run, %d KiB at its end\n' \
-        "$middle" "$end"
+    if [ ${#memory_second_quarter[@]} -eq 0 ] || [ ${#memory_last_quarter[@]} -eq 0 ]; then
+        xs_fail "no round with short fields to measure memory after (seed $seed)"
+    fi
+    local middle end
+    middle=$(median_of "${memory_second_quarter[@]}")
+    end=$(median_of "${memory_last_quarter[@]}")
+    printf 'resident memory (median over %d and %d rounds with short fields): %d KiB in the second quarter of the run, %d KiB in the last\n' \
+        ${#memory_second_quarter[@]} ${#memory_last_quarter[@]} "$middle" "$end"
     # AddressSanitizer holds freed memory back in quarantine, so there the
     # growth says nothing; its leak check at the end of the program stands in.
-    if grep -q libasan "/proc/$XS_PID/maps"; then
+    # GCC links its runtime as a library, clang into the executable.
+    if grep -q libasan "/proc/$XS_PID/maps" || grep -qa __asan_init "/proc/$XS_PID/exe"; then
         printf 'growth not judged: the program runs under AddressSanitizer\n'
     elif ((end - middle > growth_allowed_kib)); then
         xs_fail "resident memory grew by $((end - middle)) KiB (seed $seed)"

@@ -6,8 +6,8 @@
 # (xdotool), as a user's.
 #
 # Source it from a bash script. Needs Xvfb (xvfb), xdotool, xwininfo and xprop
-# (x11-utils), dbus-daemon (dbus), at-spi2-core and python3-pyatspi; openbox
-# only for xs_start_window_manager.
+# (x11-utils), dbus-daemon and dbus-send (dbus-daemon, dbus-bin), at-spi2-core
+# and python3-pyatspi; openbox only for xs_start_window_manager.
 #
 #   . tests/support/desktop.sh
 #   xs_start_display                      # Xvfb and the buses, removed on exit
@@ -65,10 +65,15 @@
 #                                 its text, XS_ALERT_BUTTONS its buttons' names
 #   xs_quiet                      lets the program settle, before a check that
 #                                 something did not happen
+#   xs_ask COMMAND [ARG...]       any of the reader's commands (atspi_driver.py
+#                                 lists them): XS_REPLY the values of its answer;
+#                                 fails the case when the reader says no
+#   xs_try COMMAND [ARG...]       the same, but returns 1 instead of failing
 # Input
 #   xs_click CONTROL [BUTTON]     clicks the middle of the control
 #   xs_click_at X Y [BUTTON]      clicks at screen coordinates
 #   xs_type TEXT, xs_key KEY...   types, presses keys (xdotool's names)
+#   xs_offer_clipboard TEXT       puts TEXT on the clipboard, for a paste (xclip)
 # X windows (under a window manager)
 #   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
 #                                 frame's edges "LEFT RIGHT TOP BOTTOM"
@@ -103,6 +108,7 @@ XS_READER_IN=""
 XS_READER_OUT=""
 XS_READER_SEQ=0
 XS_WM_PID=""
+XS_CLIPBOARD_PID=""
 XS_PID=""
 XS_LOG=""
 XS_FAILURES=0
@@ -239,6 +245,7 @@ xs_end() {
 
 xs_cleanup() {
     xs_stop_program
+    xs_end_clipboard
     if [ -n "$XS_READER_PID" ]; then
         { printf 'end\tquit\n' >&"$XS_READER_IN"; } 2>/dev/null
         exec {XS_READER_IN}>&- {XS_READER_OUT}<&-
@@ -306,9 +313,15 @@ xs_try() {
 
 xs_start_program() {
     XS_LOG="$XS_DIR/program.$BASHPID.$RANDOM.log"
+    if [ -z "$XS_READER_PID" ]; then
+        "$@" >"$XS_LOG" 2>&1 &
+        XS_PID=$!
+        return 0
+    fi
+    # The reader's pipes stay with the reader.
     "$@" >"$XS_LOG" 2>&1 {XS_READER_IN}>&- {XS_READER_OUT}<&- &
     XS_PID=$!
-    [ -z "$XS_READER_PID" ] || xs_ask attach "$XS_PID"
+    xs_ask attach "$XS_PID"
 }
 
 # True while the program runs (a process that has ended but is not yet
@@ -445,6 +458,24 @@ xs_click_at() {
     xdotool mousemove "$1" "$2" click --delay 1 "${3:-1}" || xs_fail "cannot click at $1,$2"
 }
 
+# xclip serves the clipboard until another client takes it over; it runs in
+# the foreground here, a child of this shell, so that it is ended and reaped
+# with the case.
+xs_offer_clipboard() {
+    xs_end_clipboard
+    printf '%s' "$1" | xclip -quiet -i -selection clipboard -t UTF8_STRING >/dev/null 2>&1 &
+    XS_CLIPBOARD_PID=$!
+    local waited=0
+    until [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]; do
+        xs_tick waited || xs_fail "cannot set the clipboard"
+    done
+}
+
+xs_end_clipboard() {
+    xs_end "$XS_CLIPBOARD_PID"
+    XS_CLIPBOARD_PID=""
+}
+
 # xs_type TEXT: types TEXT into whichever window has the keyboard.
 xs_type() {
     xdotool type --delay 5 -- "$1" || xs_fail "cannot type"
@@ -537,6 +568,7 @@ xs_run_case() {
 xs_end_case() {
     local status=$?
     xs_stop_program
+    xs_end_clipboard
     if [ "$status" -ne 0 ] && [ -n "$XS_LOG" ] && [ -s "$XS_LOG" ]; then
         printf 'program output:\n' >&2
         cat "$XS_LOG" >&2
