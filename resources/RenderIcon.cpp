@@ -1,14 +1,18 @@
-// Renders the application icon for an icon theme: the picture as it is, or
-// enlarged by a whole factor, each pixel a square block, so that the larger
-// sizes keep the crisp look of the 16-colour original.
+// Renders the application icon for an icon theme: a PNG of the given size,
+// made without blurring the 16-colour picture, or a scalable SVG with a
+// square for each of its pixels.
 //
 //   render_icon SOURCE OUTPUT.png SIZE
+//   render_icon SOURCE OUTPUT.svg scalable
 
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+
+#include "PixelPicture.h"
 
 namespace {
 
@@ -21,24 +25,29 @@ int Fail(std::string_view what) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        return Fail("usage: render_icon SOURCE OUTPUT.png SIZE");
-    }
-    const std::string_view sizeText = argv[3];
-    int size = 0;
-    const auto [end, error] = std::from_chars(sizeText.begin(), sizeText.end(), size);
-    if (error != std::errc() || end != sizeText.end() || size <= 0) {
-        return Fail("the size is not a positive whole number");
+        return Fail("usage: render_icon SOURCE OUTPUT SIZE|scalable");
     }
     const QImage source(QString::fromLocal8Bit(argv[1]));
     if (source.isNull()) {
         return Fail("cannot read the source picture");
     }
-    if (source.width() != source.height() || size % source.width() != 0) {
-        return Fail("the size is no whole multiple of the square source");
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    const std::string_view sizeText = argv[3];
+    if (sizeText == "scalable") {
+        QFile svg(output);
+        const QByteArray document = PixelPictureSvg(source);
+        if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            svg.write(document) != document.size() || !svg.flush()) {
+            return Fail("cannot write the output picture");
+        }
+        return 0;
     }
-    const QImage rendered = source.convertToFormat(QImage::Format_ARGB32)
-                                .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!rendered.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(sizeText.begin(), sizeText.end(), size);
+    if (error != std::errc() || end != sizeText.end() || size <= 0) {
+        return Fail("the size is neither a positive whole number nor \"scalable\"");
+    }
+    if (!ResizedPixelPicture(source, size, size).save(output, "PNG")) {
         return Fail("cannot write the output picture");
     }
     return 0;

@@ -4,13 +4,12 @@
 #   format   clang-format's check of every C++ file, shellcheck of every script
 #   default  the ordinary build (GCC): its tests in parallel, then the timing,
 #            soak and screen-reader tests one at a time
-#   asan     the whole suite but the Debian package's, built with clang under
-#            AddressSanitizer and UndefinedBehaviorSanitizer, leaks included
+#   asan     the whole suite, built with clang under AddressSanitizer and
+#            UndefinedBehaviorSanitizer, leaks included
 #   fuzz     the conversion under libFuzzer
-#   clang    the ordinary build's tests built with clang, the Debian package's
-#            left out (the distribution builds that with GCC); the full run
-#            leaves the stage out, since the asan stage is a clang build of the
-#            same suite
+#   clang    the ordinary build's tests built with clang; the full run leaves
+#            the stage out, since the asan stage is a clang build of the same
+#            suite
 #   deb      the Debian package, built and checked by scripts/package.sh
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.
@@ -56,8 +55,6 @@ stage_default() {
 stage_asan() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build asan
-    # The package test is left out: a sanitized program depends on the
-    # sanitizers' runtime by design.
     ctest --preset asan -j "$jobs"
 }
 
@@ -78,14 +75,6 @@ stage_deb() {
     bash scripts/package.sh
 }
 
-# Without the packaging script the tree cannot build its Debian package: a
-# run of that stage alone fails on it, the full run says so and goes on.
-have_package_script() {
-    [ -f scripts/package.sh ] && return 0
-    echo "deb: scripts/package.sh is missing, so this tree cannot build its Debian package" >&2
-    return 1
-}
-
 run_stage() {
     local started=$SECONDS
     printf '=== %s\n' "$1"
@@ -99,10 +88,6 @@ if [ $# -eq 0 ]; then
             echo "=== clang: covered by the asan stage, a clang build of the same suite"
             continue
         fi
-        if [ "$stage" = deb ] && ! have_package_script; then
-            echo "=== deb: skipped"
-            continue
-        fi
         run_stage "$stage"
     done
     exit 0
@@ -114,8 +99,5 @@ for stage in "$@"; do
     fi
 done
 for stage in "$@"; do
-    if [ "$stage" = deb ] && ! have_package_script; then
-        exit 1
-    fi
     run_stage "$stage"
 done

@@ -1,11 +1,7 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
-#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -13,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "CaughtFailure.h"
 #include "ErrorBox.h"
@@ -25,21 +22,6 @@
 #include "Utf8.h"
 
 TApplication* Application = nullptr;
-
-namespace {
-
-// The icon's format is named, so that the reader needs no MIME database to
-// guess it. A program built without the icon goes without.
-void LoadApplicationIcon() {
-    const QString iconPath = QStringLiteral(":/MAINICON");
-    if (QFile::exists(iconPath)) {
-        QImageReader icon(iconPath, "xpm");
-        icon.setAutoDetectImageFormat(false);
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
-    }
-}
-
-}  // namespace
 
 // The toolkit's side of the application, kept out of the header.
 struct TApplication::Toolkit {
@@ -128,7 +110,7 @@ int TApplication::Run() {
     // The icon waits until the window is on its way to the screen: the
     // window manager takes it whenever it comes, and the window need not
     // wait for the picture to be decoded.
-    QTimer::singleShot(0, &toolkit_->qt, LoadApplicationIcon);
+    QTimer::singleShot(0, &toolkit_->qt, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     if (exitStatus_ != 0) {
         return exitStatus_;
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place for a Linux desktop: the program, its
-# menu entry, its icon in the hicolor theme and its AppStream description,
-# each valid for the tools that read them.
+# menu entry, its icons in the hicolor theme, its AppStream description and
+# its manual page, each valid for the tools that read them.
 #   installed_tree_test.sh BUILD_DIR
 set -uo pipefail
 build=${1:?usage: installed_tree_test.sh BUILD_DIR}
@@ -53,7 +53,8 @@ check "the program is installed" test -x "$root/bin/summator"
 check "the desktop entry is installed" test -f "$desktop"
 check "the AppStream description is installed" test -f "$metainfo"
 check "the desktop entry is valid" desktop-file-validate "$desktop"
-check "the AppStream description is valid" appstreamcli validate --no-net "$metainfo"
+check "the AppStream description is valid" \
+    appstreamcli validate --pedantic --no-net "$metainfo"
 
 check "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
 check "the entry is named in Russian" test "$(entry 'Name\[ru\]')" = "Сумматор"
@@ -66,10 +67,42 @@ check "the description launches the entry" \
 check "the description shows the entry's icon" \
     grep -q "<icon type=\"stock\">$(entry Icon)</icon>" "$metainfo"
 
-for size in 32x32 64x64 128x128 256x256; do
-    check "a $size icon in the hicolor theme" \
-        is_png_of "$root/share/icons/hicolor/$size/apps/$(entry Icon).png" "$size"
+for size in 16 22 24 32 48 64 128 256; do
+    check "a ${size}x$size icon in the hicolor theme" \
+        is_png_of "$root/share/icons/hicolor/${size}x$size/apps/$(entry Icon).png" "${size}x$size"
 done
+scalable=$root/share/icons/hicolor/scalable/apps/$(entry Icon).svg
+check "a scalable icon in the hicolor theme" test -f "$scalable"
+# The 32 by 32 picture, a square a pixel: all of it in the picture's frame,
+# none of it anti-aliased.
+check "the scalable icon is drawn on the picture's 32 by 32 grid" \
+    grep -q 'viewBox="0 0 32 32" shape-rendering="crispEdges"' "$scalable"
+check "the scalable icon is valid XML" xmllint --noout "$scalable"
+
+# man prints what it finds amiss in the page's markup; a clean page prints
+# nothing. Its text is searched for what the page must tell.
+page=$root/share/man/man1/summator.1
+check "the manual page is installed" test -f "$page"
+check "the manual page has no markup warnings" bash -c \
+    "! LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '$page' 2>&1 >/dev/null | grep ."
+manual_text() {
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null
+}
+for section in NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT; do
+    check "the manual page has the section $section" grep -qx "$section" <(manual_text)
+done
+for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI; do
+    check "the manual page tells of $variable" grep -qw -- "$variable" <(manual_text)
+done
+check "the manual page says the command line is not read" \
+    grep -q 'reads no command line' <(manual_text)
+check "the manual page quotes the error message" \
+    grep -qF "'text' is not a valid integer value." <(manual_text)
+
+# Built with any compiler, the program records only the libraries it calls,
+# so that the package's dependencies do not change with the toolchain.
+check "the program needs no OpenGL library" \
+    bash -c "! readelf -d '$root/bin/summator' | grep -E 'NEEDED.*lib(GL|GLX|OpenGL|EGL)[.]'"
 
 printf '%d passed, %d failed\n' "$passed" "$failed"
 [ "$failed" -eq 0 ]

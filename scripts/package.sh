@@ -1,0 +1,280 @@
+#!/usr/bin/env bash
+# Builds the Debian binary package from a clean copy of the tree, as a
+# maintainer would (dpkg-buildpackage, which runs the tests too), and checks
+# it: lintian finds no error or warning in the package or its upload, the
+# package depends on the libraries the program links and the fonts its window
+# asks for, it holds what a desktop and a user need, and the program it
+# installs shows its window and ends with status 0 on "Выход". The package is
+# left in OUTDIR.
+#   scripts/package.sh [OUTDIR]        (default: build-package/)
+# JOBS sets the build's parallelism (default: every core); CC and CXX, if
+# set, choose the compiler as for any build.
+# shellcheck disable=SC2317  # the checks are functions that check() runs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=scripts/packages.sh
+. scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+
+started=$SECONDS
+outdir=$(realpath -m "${1:-build-package}")
+jobs=${JOBS:-$(nproc)}
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/package.XXXXXX")
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+    return 0
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+# check NAME COMMAND...: counts the check; what the command said is shown
+# only when it fails.
+check() {
+    local name=$1
+    shift
+    if "$@" >"$scratch/check.log" 2>&1; then
+        passed=$((passed + 1))
+        printf 'ok: %s\n' "$name"
+    else
+        failed=$((failed + 1))
+        printf 'FAIL: %s\n' "$name" >&2
+        cat "$scratch/check.log" >&2
+    fi
+}
+
+finish() {
+    printf 'package built and checked in %d s\n' $((SECONDS - started))
+    printf '%d passed, %d failed\n' "$passed" "$failed"
+    [ "$failed" -eq 0 ]
+    exit
+}
+
+# expect_equal EXPECTED ACTUAL: shows both when they differ.
+expect_equal() {
+    [ "$1" = "$2" ] && return 0
+    printf 'expected:\n%s\nactual:\n%s\n' "$1" "$2"
+    return 1
+}
+
+# The names of a dependency field, without versions or profiles, sorted.
+package_names() {
+    tr ',' '\n' | sed 's/[(<[].*//; s/[[:space:]]//g; /^$/d' | LC_ALL=C sort -u
+}
+
+build_depends() {
+    sed -n '/^Build-Depends:/,/^[^[:space:]]/{ /^Build-Depends:/{ s/^Build-Depends://; p; d; }; /^[[:space:]]/p; }' \
+        debian/control | package_names
+}
+
+# Every package the build needs is one that scripts/packages.sh installs, and
+# every package it installs for building is one that the build declares
+# (the compiler comes with build-essential, Ninja only for other builds).
+build_depends_match_packages_sh() {
+    local declared listed missing extra
+    declared=$(build_depends | grep -vx 'debhelper-compat')
+    listed=$(printf '%s\n' "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" |
+        LC_ALL=C sort -u)
+    missing=$(LC_ALL=C comm -23 <(echo "$declared") <(echo "$listed"))
+    extra=$(printf '%s\n' "${BUILD_PACKAGES[@]}" | grep -vxE 'g\+\+|ninja-build' | LC_ALL=C sort -u |
+        LC_ALL=C comm -23 - <(echo "$declared"))
+    expect_equal "" "$missing${extra:+ (not declared: $extra)}"
+}
+check "Build-Depends match what scripts/packages.sh installs" build_depends_match_packages_sh
+
+# A clean copy: what git tracks, and new files it does not ignore; no build
+# folders. Outside a git checkout, the tree without its build folders.
+version=$(dpkg-parsechangelog -S Version)
+tree=$scratch/summator-${version%-*}
+mkdir "$tree"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+        tar --null -T - -cf - | tar -xf - -C "$tree"
+else
+    tar --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$tree"
+fi
+
+echo "Building the package (log: dpkg-buildpackage.log in $outdir)"
+mkdir -p "$outdir"
+rm -f "$outdir"/summator*_"$version"_*
+if ! (cd "$tree" && dpkg-buildpackage -b -us -uc -j"$jobs") >"$outdir/dpkg-buildpackage.log" 2>&1; then
+    tail -n 60 "$outdir/dpkg-buildpackage.log" >&2
+    failed=$((failed + 1))
+    printf 'FAIL: dpkg-buildpackage -b -us -uc\n' >&2
+    finish
+fi
+passed=$((passed + 1))
+printf 'ok: dpkg-buildpackage -b -us -uc builds the package and passes its tests\n'
+
+# The upload as dpkg-buildpackage left it, beside the build's log.
+arch=$(dpkg --print-architecture)
+cp "$scratch"/*_"$version"_"$arch".{changes,buildinfo,deb} "$outdir/"
+changes=$outdir/summator_${version}_$arch.changes
+package=$outdir/summator_${version}_$arch.deb
+
+# Every tag is shown, the informational, pedantic and overridden ones too
+# (debian/summator.lintian-overrides says why for each); an error or a warning
+# fails the check. lintian's own --fail-on is not used: it counts a shown
+# override as the tag it overrides.
+lintian_is_clean() {
+    local status=0
+    lintian --pedantic --display-info --show-overrides "$changes" >"$outdir/lintian.log" 2>&1 ||
+        status=$?
+    cat "$outdir/lintian.log"
+    [ "$status" -eq 0 ] && ! grep -qE '^[EW]: ' "$outdir/lintian.log"
+}
+check "lintian --pedantic: no error or warning in the .deb and the .changes" lintian_is_clean
+if grep -qE '^[A-Z]: ' "$outdir/lintian.log"; then
+    echo "lintian's other tags:"
+    grep -E '^[A-Z]: ' "$outdir/lintian.log" | sed 's/^/  /'
+fi
+
+check "the package depends on the libraries the program links and on its fonts" \
+    expect_equal "fonts-liberation
+libc6
+libgcc-s1
+libqt6core6
+libqt6gui6
+libqt6widgets6
+libstdc++6" "$(dpkg-deb -f "$package" Depends | package_names)"
+check "the package recommends the toolkit's Russian texts and its Wayland plugin" \
+    expect_equal "qt6-translations-l10n
+qt6-wayland" "$(dpkg-deb -f "$package" Recommends | package_names)"
+
+check "the package holds the program, its desktop files, manual page and licence" \
+    expect_equal "./usr/bin/summator
+./usr/share/applications/summator.desktop
+./usr/share/doc/summator/changelog.Debian.gz
+./usr/share/doc/summator/copyright
+./usr/share/icons/hicolor/128x128/apps/summator.png
+./usr/share/icons/hicolor/16x16/apps/summator.png
+./usr/share/icons/hicolor/22x22/apps/summator.png
+./usr/share/icons/hicolor/24x24/apps/summator.png
+./usr/share/icons/hicolor/256x256/apps/summator.png
+./usr/share/icons/hicolor/32x32/apps/summator.png
+./usr/share/icons/hicolor/48x48/apps/summator.png
+./usr/share/icons/hicolor/64x64/apps/summator.png
+./usr/share/icons/hicolor/scalable/apps/summator.svg
+./usr/share/lintian/overrides/summator
+./usr/share/man/man1/summator.1.gz
+./usr/share/metainfo/org.summator.Summator.metainfo.xml" \
+    "$(dpkg-deb -c "$package" | awk '{ print $NF }' | grep -v '/$' | LC_ALL=C sort)"
+
+root=$scratch/root
+dpkg -x "$package" "$root"
+share=$root/usr/share
+metainfo=$share/metainfo/org.summator.Summator.metainfo.xml
+
+# png_size FILE: WIDTHxHEIGHT from the PNG header.
+png_size() {
+    local bytes
+    read -r -a bytes < <(od -An -v -tu1 -j16 -N8 "$1")
+    printf '%dx%d' $(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3])) \
+        $(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))
+}
+check "the 48 px icon is a 48 by 48 picture" \
+    expect_equal 48x48 "$(png_size "$share/icons/hicolor/48x48/apps/summator.png")"
+check "the scalable icon is an SVG document" \
+    xmllint --noout "$share/icons/hicolor/scalable/apps/summator.svg"
+# It leans on no build tree for its libraries.
+check "the program has no run path" \
+    bash -c "! readelf -d '$root/usr/bin/summator' | grep -E 'RPATH|RUNPATH'"
+check "the manual page opens" bash -c "MANWIDTH=80 man -l '$share/man/man1/summator.1.gz' | grep -q '^NAME'"
+
+# The AppStream data names the release that the Debian changelog names.
+check "AppStream names the release ${version%-*}" \
+    grep -q "<release version=\"${version%-*}\"" "$metainfo"
+check "AppStream names the MIT licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
+check "AppStream names the developer" grep -q '<developer id="org.summator">' "$metainfo"
+check "AppStream is valid" appstreamcli validate --pedantic --no-net "$metainfo"
+check "the copyright file is in the machine-readable format, under the MIT (Expat) licence" \
+    bash -c "grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        '$share/doc/summator/copyright' && grep -qx 'License: Expat' '$share/doc/summator/copyright'"
+
+# The installed program on a private X display, ended as a user would with
+# the keyboard: the caret starts in the first addend field, and four Tabs
+# bring the focus to "Выход".
+start_display() {
+    export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local display="" tries
+    for ((tries = 0; tries < 500; tries++)); do
+        IFS= read -r display <"$scratch/display" 2>/dev/null && break
+        sleep 0.02
+    done
+    [ -n "$display" ] || { cat "$scratch/xvfb.log"; return 1; }
+    export DISPLAY=":$display"
+}
+
+# wait_for SECONDS COMMAND...: polls until the command succeeds.
+wait_for() {
+    local tries=$(($1 * 50))
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.02
+    done
+}
+
+window=""
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Сумматор$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+has_keyboard() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+sizes=""
+icon_sizes_are() {
+    sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [ "$sizes" = "$1" ]
+}
+program_running() {
+    kill -0 "$program_pid" 2>/dev/null && [ "$(ps -o stat= -p "$program_pid")" != Z ]
+}
+program_ended() {
+    ! program_running
+}
+
+installed_program_ends_on_exit() {
+    start_display || return 1
+    "$root/usr/bin/summator" >"$scratch/program.log" 2>&1 &
+    program_pid=$!
+    wait_for 10 find_window || { echo "no window named Сумматор"; cat "$scratch/program.log"; return 1; }
+    wait_for 5 has_keyboard || { echo "the window never got the keyboard"; return 1; }
+    # The window offers its icon at several sizes, for dense screens too; the
+    # icon may follow the window by a moment.
+    local expected="Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
+    wait_for 5 icon_sizes_are "$expected" || { expect_equal "$expected" "$sizes"; return 1; }
+    # The desktop matches the window to its entry, and so to its icon, by class.
+    local wm_class
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/summator.desktop")
+    expect_equal "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$(xprop -id "$window" WM_CLASS)" ||
+        return 1
+    program_running || { echo "the program ended by itself"; return 1; }
+    xdotool key --delay 20 Tab Tab Tab Tab Return
+    if ! wait_for 10 program_ended; then
+        echo "the program still runs after Выход"
+        return 1
+    fi
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    cat "$scratch/program.log"
+    expect_equal 0 "$status"
+}
+check "the installed program shows its window and ends with status 0 on Выход" \
+    installed_program_ends_on_exit
+
+printf 'package: %s\n' "$package"
+finish

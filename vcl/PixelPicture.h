@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// A pixel picture, such as a 16-colour icon, at another size without the blur
+// of smooth scaling. Enlarged, each pixel of the result takes the colour of
+// the source pixel under its centre, so whole multiples repeat each pixel as a
+// square block and other factors give blocks of two neighbouring widths.
+// Reduced, each pixel of the result is the mean of the source area it covers,
+// weighted by coverage and by opacity, so that no line of the picture is lost.
+// Each direction is handled on its own. The result is ARGB32.
+QImage ResizedPixelPicture(const QImage& picture, int width, int height);
+
+// The picture as an SVG document, one unit a pixel: a square for each pixel,
+// runs of one colour along a row merged into one rectangle, transparent pixels
+// left out. Scaled by a renderer, its edges stay as sharp as the screen allows.
+QByteArray PixelPictureSvg(const QImage& picture);
