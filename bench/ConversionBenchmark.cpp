@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // Our text conversions against the standard library's on the same inputs.
 // The standard functions get only the part they understand: the digits after
 // any spaces, "+" or hexadecimal prefix, with the base to read them in.

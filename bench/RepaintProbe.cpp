@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // repaint_probe WINDOW X Y WIDTH HEIGHT MIN_PIXELS TIMEOUT_MS COMMAND [ARGUMENT...]
 //
 // Times how long a program takes to show the answer to some input: takes the

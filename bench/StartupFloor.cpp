@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // The floor for start-up: the adder's window built directly on Qt Widgets,
 // with the same ten controls, texts, places and font, and nothing else: no
 // form definition, no platform layer, no icon. What it costs to start is what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // startup_probe SETTLE_MS PROGRAM [ARGUMENT...]
 //
 // Starts PROGRAM on the X display of $DISPLAY and prints two numbers: the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор with a huge text pasted into the focused first addend field, on a
 # private Xvfb display: for each size, spaces and then "5", pasted with
 # Ctrl+V. Prints the time until the paste shows, the processor time the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Start-up of Сумматор against the floor, a bare Qt window with the same ten
 # controls: time from exec to the window being mapped, and resident memory
 # once it is up, on a private Xvfb display. The two programs take turns, the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+
 # summator_link_as_needed(TARGET): the target records only the shared
 # libraries it really uses. Qt's targets bring libraries along, such as
 # OpenGL's, that a widget program never calls; some toolchains drop them by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer's entry: every input is taken as a field text and converted both
 // ways; any disagreement with the reference, or a message off the template,
 // ends the run with the text that caused it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // Renders the application icon for an icon theme: a PNG of the given size,
 // made without blurring the 16-colour picture, or a scalable SVG with a
 // square for each of its pixels.

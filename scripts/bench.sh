@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and runs them: the integer conversions against the
 # standard library's, side by side, then start-up against a bare Qt window
 # with the same ten controls. Prints the ratios that README.md quotes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian binary package from a clean copy of the tree, as a
 # maintainer would (dpkg-buildpackage, which runs the tests too), and checks
 # it: lintian finds no error or warning in the package or its upload, the

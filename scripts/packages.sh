@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # the lists are for the scripts that source this
 # Sourced by the other scripts: installs the Debian packages that are missing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Builds Сумматор and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

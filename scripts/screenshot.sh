@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Photographs the real window for the README, on a virtual X display under a
 # window manager: docs/window.png with example addends and their sum, and
 # docs/error-box.png with the error box over the window. Builds nothing.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Builds Сумматор and runs its tests, in stages that each run on their own:
 #   scripts/test.sh [STAGE...]     (no stage: all of them, in this order)
-#   format   clang-format's check of every C++ file, shellcheck of every script
+#   format   clang-format's check of every C++ file, shellcheck of every script,
+#            the licence line in every source, script and CMake file
 #   default  the ordinary build (GCC): its tests in parallel, then the timing,
 #            soak and screen-reader tests one at a time
 #   asan     the whole suite, built with clang under AddressSanitizer and
@@ -37,6 +40,16 @@ stage_format() {
     clang-format --dry-run --Werror "${cpp[@]}"
     echo "shellcheck: ${#scripts[@]} scripts"
     shellcheck "${scripts[@]}"
+    # Every source, header, script and CMake file names its licence.
+    local unlicensed=()
+    mapfile -t unlicensed < <(git ls-files --cached --others --exclude-standard -- \
+        '*.cpp' '*.h' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' "${scripts[@]}" |
+        sort -u | xargs -r grep -L 'SPDX-License-Identifier: MIT')
+    echo "licence lines: ${#unlicensed[@]} files without"
+    [ ${#unlicensed[@]} -eq 0 ] || {
+        printf '  %s\n' "${unlicensed[@]}" >&2
+        return 1
+    }
 }
 
 # build PRESET: configures and builds it.

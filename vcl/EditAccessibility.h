@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // How assistive technologies read a TEdit. It is what the toolkit tells of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Makes every form known to assistive technologies as an application window,

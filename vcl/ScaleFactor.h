@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Qt 6.4 paints no widget below a device pixel ratio of 1: its painter takes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // Its own executable: it replaces the global allocation functions to count
 // every allocation of the process.
 

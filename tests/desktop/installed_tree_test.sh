@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts in place for a Linux desktop: the program, its
 # menu entry, its icons in the hicolor theme, its AppStream description and
 # its manual page, each valid for the tools that read them.

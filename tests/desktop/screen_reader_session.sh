@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # A private desktop session with a real screen reader: Xvfb, a D-Bus session
 # bus (which starts the accessibility bus when asked), speech-dispatcher with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор as a blind user hears it: Orca on a private desktop, the keyboard
 # only, and what Orca says checked line by line.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Runs a test program under Weston's headless backend, a Wayland compositor
 # of its own with no screen, on the toolkit's Wayland platform plugin.
 #   wayland_session_test.sh PROGRAM

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор end to end on a bare X server, with no window manager to focus,
 # frame or close its window: real keys and clicks; what the window shows is
 # read on the accessibility bus.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 """Tells which areas of a window's picture are drawn.
 
     drawn_areas.py PICTURE NAME:LEFT,TOP,WIDTH,HEIGHT ...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор end to end at each scale factor a desktop may set, from 0.5 to 2,
 # and at denser fonts: the window shows at its place and size grown as the
 # display asks, every control lies inside it and is drawn, a sum comes out

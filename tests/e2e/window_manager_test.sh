@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор end to end under a window manager (openbox): the frame it gets,
 # the focus it is given and given back, and the ways the manager closes it.
 #   window_manager_test.sh EXECUTABLE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // What "=" must give for two addend texts, by the reference reading of the
 // integer rules: prints the wrapped sum, or "invalid 1" or "invalid 2" for
 // the first addend that is not an integer.

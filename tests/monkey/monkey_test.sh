@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор under a storm of random real input on a private X display: keys,
 # clicks on every control, pastes of random texts, Tab, Return and Esc, in
 # rounds that each end in "=". Every "=" must end in the sum that the

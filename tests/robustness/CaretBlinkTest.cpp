@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // A focused field draws nothing while nobody types once its text is huge:
 // its caret stands still. With any text a number could need, the caret
 // blinks as it always has.

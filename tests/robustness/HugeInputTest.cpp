@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // Texts far longer than an addend needs, pasted into the first field: the
 // error box comes within a second, stays on the screen and shows the whole
 // text, however long.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор's resident memory over many error boxes, on a private X display:
 # with an invalid addend in the first field, "=" is pressed with the keyboard
 # again and again, and each box is closed with Return. Once a warm-up has

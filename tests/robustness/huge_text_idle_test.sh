@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 # Сумматор with a mebibyte of text pasted into the focused first field, on a
 # private X display: while nobody types, the program takes under 1 % of a
 # core, and "=" still sums the whole text. Only the keyboard is used.

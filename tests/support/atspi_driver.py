@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
 """Reads a running program's window from the accessibility bus (AT-SPI), as a
 screen reader sees it, and changes nothing in it.
 

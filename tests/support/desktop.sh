@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # the XS_ variables are this library's results
 # Drives a program on a private desktop: its own X display, D-Bus session and

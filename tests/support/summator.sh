@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # the names are for the scripts that source this
 # What the desktop tests know of Сумматор, on top of desktop.sh: its window,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // A main for the tests of the controls and the form reader: the toolkit on
 // its offscreen platform and no application object, which the controls and
 // the reader do without.

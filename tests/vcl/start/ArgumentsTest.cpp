@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
 // The program reads no command line: whatever it is given, the toolkit sees
 // the program's name alone, so that none of the toolkit's own options takes
 // effect. This executable starts the application object with such options.
