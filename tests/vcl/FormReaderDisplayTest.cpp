@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QTest>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TestForm.h"
+#include "TextMetrics.h"
 
 namespace {
 
@@ -69,19 +68,13 @@ end
 )";
 }
 
-// The height of a line of text as the original platform measures it.
-int LineHeight(const QFont& font) {
-    const QFontMetricsF metrics(font);
-    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
-}
-
 class FormReaderDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(form.logicalDpiY(), 96) << "the tests' display is one of 96 ppi";
         QFont font(QStringLiteral("Times New Roman"));
         font.setPixelSize(16);
-        ASSERT_EQ(LineHeight(font), 19)
+        ASSERT_EQ(TextHeight(font), 19)
             << "Times New Roman at 16 px is " << QFontInfo(font).family().toStdString()
             << " here; fonts-liberation provides a face of its metrics";
     }
@@ -211,7 +204,8 @@ TEST_F(FormReaderDisplay, ALabelFollowsItsFont) {
     larger.setPixelSize(32);
     form.Label1->setFont(larger);
     EXPECT_GT(form.Label1->width(), before.width());
-    EXPECT_EQ(form.Label1->height(), LineHeight(larger));
+    EXPECT_EQ(form.Label1->height(), 36)
+        << "Liberation Serif at 32 px: 29 above the baseline, 7 below";
     EXPECT_EQ(form.Label1->pos(), QPoint(168, 24));
 }
 
