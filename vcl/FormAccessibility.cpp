@@ -5,14 +5,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-
-#include "TForm.h"
+#include <QWidget>
 
 namespace {
 
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit FormAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
     // The caption, minimised too, where a widget would take its icon text.
     QString text(QAccessible::Text t) const override {
@@ -23,20 +22,8 @@ public:
     }
 };
 
-QAccessibleInterface* FormInterface(const QString&, QObject* object) {
-    // The accessibility framework owns and caches what a factory makes.
-    if (auto* form = qobject_cast<TForm*>(object)) {
-        return new FormAccessible(form);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-void InstallFormAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(FormInterface);
-        return true;
-    }();
-    static_cast<void>(installed);
+QAccessibleInterface* NewFormAccessible(QWidget* window) {
+    return new FormAccessible(window);
 }

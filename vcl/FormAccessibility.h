@@ -3,8 +3,15 @@
 
 #pragma once
 
-// Makes every form known to assistive technologies as an application window,
-// a frame named by its caption, as a main window is, where a plain top-level
-// widget would be a mere filler. The controls keep interfaces of their own.
-// Installing again does nothing.
-void InstallFormAccessibility();
+#include <QtCore/qtconfigmacros.h>
+
+QT_BEGIN_NAMESPACE
+class QAccessibleInterface;
+class QWidget;
+QT_END_NAMESPACE
+
+// How assistive technologies meet a window of the application: as an
+// application window, a frame named by its caption, as a main window is,
+// where a plain top-level widget would be a mere filler. Its controls keep
+// interfaces of their own. The accessibility framework owns what this makes.
+QAccessibleInterface* NewFormAccessible(QWidget* window);

@@ -3,6 +3,7 @@
 
 #include "TForm.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QWindow>
@@ -15,8 +16,23 @@
 #include "FormReader.h"
 #include "Utf8.h"
 
+namespace {
+
+QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* object) {
+    auto* form = qobject_cast<TForm*>(object);
+    return form != nullptr ? NewFormAccessible(form) : nullptr;
+}
+
+}  // namespace
+
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
-    InstallFormAccessibility();
+    // Every form is a frame to assistive technologies; the factory is
+    // installed with the first form.
+    static const bool accessible = [] {
+        QAccessible::installFactory(FormInterface);
+        return true;
+    }();
+    static_cast<void>(accessible);
 }
 
 void TForm::Close() {
