@@ -32,27 +32,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-# check NAME COMMAND...: counts the check; what the command said is shown
-# only when it fails.
-check() {
-    local name=$1
-    shift
-    if "$@" >"$scratch/check.log" 2>&1; then
-        passed=$((passed + 1))
-        printf 'ok: %s\n' "$name"
-    else
-        failed=$((failed + 1))
-        printf 'FAIL: %s\n' "$name" >&2
-        cat "$scratch/check.log" >&2
-    fi
-}
+# shellcheck source=tests/support/checks.sh
+. tests/support/checks.sh
+CHECK_LOG=$scratch/check.log
 
 finish() {
     printf 'package built and checked in %d s\n' $((SECONDS - started))
-    printf '%d passed, %d failed\n' "$passed" "$failed"
-    [ "$failed" -eq 0 ]
+    checks_summary
     exit
 }
 
@@ -106,12 +92,10 @@ mkdir -p "$outdir"
 rm -f "$outdir"/summator*_"$version"_*
 if ! (cd "$tree" && dpkg-buildpackage -b -us -uc -j"$jobs") >"$outdir/dpkg-buildpackage.log" 2>&1; then
     tail -n 60 "$outdir/dpkg-buildpackage.log" >&2
-    failed=$((failed + 1))
-    printf 'FAIL: dpkg-buildpackage -b -us -uc\n' >&2
+    check_failed "dpkg-buildpackage -b -us -uc"
     finish
 fi
-passed=$((passed + 1))
-printf 'ok: dpkg-buildpackage -b -us -uc builds the package and passes its tests\n'
+check_passed "dpkg-buildpackage -b -us -uc builds the package and passes its tests"
 
 # The upload as dpkg-buildpackage left it, beside the build's log.
 arch=$(dpkg --print-architecture)

@@ -9,22 +9,9 @@ set -uo pipefail
 build=${1:?usage: installed_tree_test.sh BUILD_DIR}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/installed-tree.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
-passed=0
-failed=0
-
-# check NAME COMMAND...: counts the check; what the command said is shown
-# only when it fails.
-check() {
-    local name=$1
-    shift
-    if "$@" >"$scratch/check.log" 2>&1; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        printf 'FAIL: %s\n' "$name" >&2
-        cat "$scratch/check.log" >&2
-    fi
-}
+# shellcheck source-path=SCRIPTDIR source=../support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
+CHECK_LOG=$scratch/check.log
 
 DESTDIR="$scratch" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
     { cat "$scratch/install.log" >&2; exit 1; }
@@ -106,5 +93,4 @@ check "the manual page quotes the error message" \
 check "the program needs no OpenGL library" \
     bash -c "! readelf -d '$root/bin/summator' | grep -E 'NEEDED.*lib(GL|GLX|OpenGL|EGL)[.]'"
 
-printf '%d passed, %d failed\n' "$passed" "$failed"
-[ "$failed" -eq 0 ]
+checks_summary
