@@ -3,12 +3,14 @@
 
 // A main for the tests of the controls and the form reader: the toolkit on
 // its offscreen platform and no application object, which the controls and
-// the reader do without.
+// the reader do without, with what the start installs for controls.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QtGlobal>
+
+#include "StartUp.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -16,5 +18,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const QApplication application(argc, argv);
+    InstallAccessibility();
     return RUN_ALL_TESTS();
 }

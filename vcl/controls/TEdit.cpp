@@ -8,20 +8,9 @@
 #include <limits>
 
 #include "CaretBlink.h"
-#include "EditAccessibility.h"
 #include "Utf8.h"
 
-namespace {
-
-// Done before the QLineEdit part is made, which may already be asked for.
-QWidget* WithEditAccessibility(QWidget* parent) {
-    InstallEditAccessibility();
-    return parent;
-}
-
-}  // namespace
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(WithEditAccessibility(parent)) {
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // A field holds whatever is typed or pasted into it; nothing is cut off.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] { caretBlink_.Update(*this); });

@@ -25,15 +25,15 @@ QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* objec
 
 }  // namespace
 
-TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
-    // Every form is a frame to assistive technologies; the factory is
-    // installed with the first form.
-    static const bool accessible = [] {
+void InstallFormAccessibility() {
+    static const bool installed = [] {
         QAccessible::installFactory(FormInterface);
         return true;
     }();
-    static_cast<void>(accessible);
+    static_cast<void>(installed);
 }
+
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
 
 void TForm::Close() {
     close();

@@ -4,11 +4,8 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
-#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -18,23 +15,15 @@
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
-#include "ScaleFactor.h"
-#include "SharedIconStyle.h"
+#include "StartUp.h"
 #include "TForm.h"
-#include "ToolkitStart.h"
 #include "Utf8.h"
 
 TApplication* Application = nullptr;
 
 // The toolkit's side of the application, kept out of the header.
 struct TApplication::Toolkit {
-    explicit Toolkit(char* programName) : argv{programName, nullptr}, qt(argc, argv.data()) {}
-
-    // The toolkit keeps referring to its arguments: they live as long as it.
-    int argc = 1;
-    std::array<char*, 2> argv;
-    QApplication qt;
-    QTranslator toolkitTexts;
+    std::unique_ptr<RunningToolkit> running;
     std::vector<std::unique_ptr<TForm>> forms;
     TForm* mainForm = nullptr;
 };
@@ -46,21 +35,11 @@ TApplication::TApplication(int& argc, char** argv) {
     StartStep([this, programName] {
         // Named after the command until the toolkit knows the executable.
         title_ = ApplicationTitle(QString::fromLocal8Bit(programName));
-        ToolkitStart displayOpening(title_);
-        KeepScaleFactorPaintable();
-        toolkit_ = std::make_unique<Toolkit>(programName);
-        displayOpening.Release();
+        auto running = StartToolkit(programName, title_,
+                                    [this](std::string_view message) { ShowException(message); });
+        toolkit_ = std::make_unique<Toolkit>();
+        toolkit_->running = std::move(running);
         title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
-        // The main form's closing ends the program, not the last window's.
-        QApplication::setQuitOnLastWindowClosed(false);
-        QApplication::setStyle(new SharedIconStyle);
-        // The file is named, not sought among the installed translations, so
-        // starting stays quick.
-        if (toolkit_->toolkitTexts.load(QStringLiteral("qtbase_ru.qm"),
-                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(&toolkit_->toolkitTexts);
-        }
-        SetFailureHandler([this](std::string_view message) { ShowException(message); });
     });
 }
 
@@ -99,7 +78,8 @@ void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create
         form->setWindowIconText(title_);
         if (toolkit_->mainForm == nullptr) {
             toolkit_->mainForm = form.get();
-            QObject::connect(form.get(), &TForm::Closed, &toolkit_->qt, [this] { Terminate(); });
+            QObject::connect(form.get(), &TForm::Closed, &toolkit_->running->qt,
+                             [this] { Terminate(); });
         }
         toolkit_->forms.push_back(std::move(form));
     });
@@ -113,7 +93,8 @@ int TApplication::Run() {
     // The icon waits until the window is on its way to the screen: the
     // window manager takes it whenever it comes, and the window need not
     // wait for the picture to be decoded.
-    QTimer::singleShot(0, &toolkit_->qt, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+    QTimer::singleShot(0, &toolkit_->running->qt,
+                       [] { QApplication::setWindowIcon(ApplicationIcon()); });
     if (exitStatus_ != 0) {
         return exitStatus_;
     }

@@ -60,7 +60,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 }  // namespace
 
-ToolkitStart::ToolkitStart(const QString& title) {
+void HoldToolkitMessages(const QString& title) {
     Holding& state = State();
     state.failureLine = FailureLine(title);
     state.held.clear();
@@ -68,11 +68,7 @@ ToolkitStart::ToolkitStart(const QString& title) {
     state.active = true;
 }
 
-ToolkitStart::~ToolkitStart() {
-    Release();
-}
-
-void ToolkitStart::Release() {
+void ReleaseToolkitMessages() {
     Holding& state = State();
     if (!state.active) {
         return;

@@ -47,3 +47,9 @@ private:
     bool shown_ = false;
     bool frameFitted_ = false;
 };
+
+// Makes every form a frame to assistive technologies, where the toolkit
+// would tell of a plain widget. Part of the start, after the toolkit's
+// application object is made and before the first form; later calls do
+// nothing.
+void InstallFormAccessibility();

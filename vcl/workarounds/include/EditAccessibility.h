@@ -14,5 +14,5 @@
 // Installs that interface for every line edit, which in this program are the
 // TEdit fields. Call it after the toolkit's QApplication is made, whose own
 // factory it must overrule, and before assistive technologies first ask for a
-// field: TEdit's constructor does. Later calls do nothing.
+// field: the start does, before any field is made. Later calls do nothing.
 void InstallEditAccessibility();
