@@ -2,22 +2,27 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 # Builds Сумматор and runs its tests, in stages that each run on their own:
-#   scripts/test.sh [STAGE...]     (no stage: all of them, in this order)
+#   scripts/test.sh [STAGE...]     (no stage: all of them)
 #   format   clang-format's check of every C++ file, shellcheck of every script,
 #            the licence line in every source, script and CMake file
-#   default  the ordinary build (GCC): its tests in parallel, then the timing,
-#            soak and screen-reader tests one at a time
-#   asan     the whole suite, built with clang under AddressSanitizer and
-#            UndefinedBehaviorSanitizer, leaks included
+#   default  the ordinary build (GCC) and every tier of its tests: unit and
+#            desktop in parallel, the soaks side by side, then the timing
+#            tests one at a time
+#   asan     the unit and desktop tiers and the short monkey, built with clang
+#            under AddressSanitizer and UndefinedBehaviorSanitizer, leaks
+#            included
 #   fuzz     the conversion under libFuzzer
-#   clang    the ordinary build's tests built with clang; the full run leaves
+#   clang    the default stage's tiers built with clang; the full run leaves
 #            the stage out, since the asan stage is a clang build of the same
 #            suite
 #   deb      the Debian package, built and checked by scripts/package.sh
+# The full run starts the default build's soaks, which take minutes of little
+# processor time, as soon as that build is done, and lets them run beside the
+# other stages; the timing tier runs last, with nothing beside it.
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.
-# Widget tests draw offscreen; the desktop tests start their own X display and
-# accessibility bus.
+# Unit tests draw offscreen; the desktop tier's tests start their own X
+# display and accessibility bus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -58,34 +63,53 @@ build() {
     cmake --build --preset "$1" -j "$jobs"
 }
 
+# tiers PRESET...: runs the test presets one after another, each in parallel
+# but a timing tier, which runs one test at a time, as its preset says.
+tiers() {
+    local preset
+    for preset in "$@"; do
+        if [[ $preset == *timing ]]; then
+            timed "tests: $preset" ctest --preset "$preset"
+        else
+            timed "tests: $preset" ctest --preset "$preset" -j "$jobs"
+        fi
+    done
+}
+
 stage_default() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build default
-    ctest --preset default -j "$jobs"
-    ctest --preset default-alone
+    timed "build: default" build default
+    tiers default soak timing
 }
 
 stage_asan() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build asan
-    ctest --preset asan -j "$jobs"
+    timed "build: asan" build asan
+    tiers asan
 }
 
 stage_fuzz() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build fuzz
-    ctest --preset fuzz
+    timed "build: fuzz" build fuzz
+    tiers fuzz
 }
 
 stage_clang() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build clang
-    ctest --preset clang -j "$jobs"
-    ctest --preset clang-alone
+    timed "build: clang" build clang
+    tiers clang clang-soak clang-timing
 }
 
 stage_deb() {
     bash scripts/package.sh
+}
+
+# timed WHAT COMMAND...: runs the command and tells how long it took.
+timed() {
+    local what=$1 started=$SECONDS
+    shift
+    "$@"
+    printf -- '--- %s: %d s\n' "$what" $((SECONDS - started))
 }
 
 run_stage() {
@@ -95,14 +119,37 @@ run_stage() {
     printf '=== %s: passed in %d s\n' "$1" $((SECONDS - started))
 }
 
-if [ $# -eq 0 ]; then
-    for stage in "${stages[@]}"; do
-        if [ "$stage" = clang ]; then
-            echo "=== clang: covered by the asan stage, a clang build of the same suite"
-            continue
-        fi
+# The full run: the default stage's soaks go on beside the asan, fuzz and deb
+# stages, and its timing tier waits until everything else has ended.
+full_run() {
+    local started=$SECONDS soak_log soak_pid soak_status=0
+    run_stage format
+    printf '=== default\n'
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    timed "build: default" build default
+    soak_log=$(mktemp)
+    timed "tests: soak (beside the next stages)" ctest --preset soak -j "$jobs" >"$soak_log" 2>&1 &
+    soak_pid=$!
+    # A failing stage ends the run: the soaks with it.
+    trap 'kill "$soak_pid" 2>/dev/null || true' EXIT
+    tiers default
+    echo "=== clang: covered by the asan stage, a clang build of the same suite"
+    for stage in asan fuzz deb; do
         run_stage "$stage"
     done
+    printf '=== default: the soaks\n'
+    wait "$soak_pid" || soak_status=$?
+    trap - EXIT
+    cat "$soak_log"
+    rm -f "$soak_log"
+    [ "$soak_status" -eq 0 ] || return "$soak_status"
+    printf '=== default: the timing tier, alone\n'
+    tiers timing
+    printf '=== all stages: passed in %d s\n' $((SECONDS - started))
+}
+
+if [ $# -eq 0 ]; then
+    full_run
     exit 0
 fi
 for stage in "$@"; do
