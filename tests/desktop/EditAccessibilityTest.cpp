@@ -111,7 +111,7 @@ TEST_F(AccessibleFields, TellTheirWholeTextAsOneRunOfAttributes) {
     ASSERT_NE(text, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Edit(field)->setText(row.text);
+        Edit(field)->SetText(row.text.toStdString());
         ASSERT_EQ(text->characterCount(), row.length);
         EXPECT_EQ(text->text(0, row.length), row.text);
         for (int offset = 0; offset <= row.length; ++offset) {
@@ -128,7 +128,7 @@ TEST_F(AccessibleFields, TellTheirWholeTextAsOneRunOfAttributes) {
 // Entered by Tab, a field is focused with its whole text selected and the
 // caret at its end, and says so.
 TEST_F(AccessibleFields, TellTheirValueSelectionCaretAndStates) {
-    Edit(Field(QStringLiteral("Слагаемое 2")))->setText(QStringLiteral("$FF"));
+    Edit(Field(QStringLiteral("Слагаемое 2")))->SetText("$FF");
     QTest::keyClick(&form, Qt::Key_Tab);
     QAccessibleInterface* field = Field(QStringLiteral("Слагаемое 2"));
     ASSERT_NE(field, nullptr);
@@ -205,7 +205,7 @@ TEST_F(AccessibleFields, PlaceEachCharacterWhereTheFieldDrawsIt) {
     QAccessibleTextInterface* text = field->textInterface();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Edit(field)->setText(row.text);
+        Edit(field)->SetText(row.text.toStdString());
         Edit(field)->setCursorPosition(row.caret);
         Edit(field)->repaint();  // the field scrolls its text as it paints
         const QRect inView = field->rect();
@@ -261,12 +261,12 @@ TEST_F(AccessibleFields, AreEditedThroughTheirInterface) {
     ASSERT_NE(field, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Edit(field)->setText(QStringLiteral("$FF"));
+        Edit(field)->SetText("$FF");
         row.edit(field);
-        EXPECT_EQ(Edit(field)->text(), row.result);
+        EXPECT_EQ(QString::fromStdString(Edit(field)->Text()), row.result);
     }
 
-    Edit(field)->setText(QStringLiteral("$FF"));
+    Edit(field)->SetText("$FF");
     field->textInterface()->setSelection(0, 1, 3);
     EXPECT_EQ(Edit(field)->selectedText(), QStringLiteral("FF"));
     field->textInterface()->removeSelection(0);

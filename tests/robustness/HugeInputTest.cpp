@@ -76,7 +76,7 @@ TEST_P(LongAddend, GivesABoxOnTheScreenWithTheWholeTextWithinASecond) {
     QGuiApplication::clipboard()->setText(row.text);
     form.Edit1->setFocus();
     QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(form.Edit1->text(), row.text) << "the field takes the whole text";
+    ASSERT_EQ(form.Edit1->Text(), row.text.toStdString()) << "the field takes the whole text";
     // The field paints its new text before the user can click.
     QApplication::processEvents();
 
@@ -101,8 +101,8 @@ TEST_P(LongAddend, GivesABoxOnTheScreenWithTheWholeTextWithinASecond) {
         << "a box of " << open->geometry.width() << "x" << open->geometry.height() << " at "
         << open->geometry.x() << "," << open->geometry.y() << " on a screen of "
         << open->screen.width() << "x" << open->screen.height();
-    EXPECT_EQ(form.Edit1->text(), row.text);
-    EXPECT_EQ(form.Edit3->text(), QString());
+    EXPECT_EQ(form.Edit1->Text(), row.text.toStdString());
+    EXPECT_EQ(form.Edit3->Text(), "");
 }
 
 constexpr qsizetype kMillion = 1'000'000;

@@ -63,7 +63,7 @@ QString Caption(QWidget* widget) {
         return label->text();
     }
     if (auto* edit = dynamic_cast<TEdit*>(widget)) {
-        return edit->text();
+        return QString::fromStdString(edit->Text());
     }
     if (auto* button = dynamic_cast<TButton*>(widget)) {
         return button->text();

@@ -41,7 +41,8 @@ TEST(Shutdown, ClosingTheMainFormEndsRunWithStatusZeroAskingNothing) {
     };
     const std::vector<Row> cases = {
         {"Выход clicked", [](TForm1& form) { QTest::mouseClick(form.Button2, Qt::LeftButton); }},
-        {"closed as by the close button", [](TForm1& form) { form.close(); }},
+        {"closed as by the close button",
+         [](TForm1& form) { static_cast<QWidget&>(form).close(); }},
         {"closed by the windowing system", [](TForm1& form) { form.windowHandle()->close(); }},
     };
     TForm1& form = MainForm();

@@ -17,11 +17,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string TEdit::Text() const {
-    return text().toStdString();
+    return QLineEdit::text().toStdString();
 }
 
 void TEdit::SetText(std::string_view text) {
-    setText(FromUtf8(text));
+    QLineEdit::setText(FromUtf8(text));
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

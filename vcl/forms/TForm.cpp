@@ -36,7 +36,7 @@ void InstallFormAccessibility() {
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
 
 void TForm::Close() {
-    close();
+    QWidget::close();
 }
 
 void TForm::ReadDefinition(std::string_view className, const Published& published) {

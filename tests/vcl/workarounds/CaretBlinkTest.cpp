@@ -89,7 +89,8 @@ TEST_P(IdleFocusedField, DrawsOnlyForABlinkingCaret) {
     } else {
         EXPECT_EQ(paints, 0) << row.name;
     }
-    EXPECT_EQ(window.field->text().size(), row.spaces + 1) << row.name << ": the text is whole";
+    EXPECT_EQ(window.field->Text().size(), static_cast<std::size_t>(row.spaces) + 1)
+        << row.name << ": the text is whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, IdleFocusedField,

@@ -19,9 +19,12 @@ public:
 
     explicit TEdit(QWidget* parent = nullptr);
 
-    // The whole text, in UTF-8.
+    // The whole text, in UTF-8. The toolkit's text() and setText() are
+    // hidden: a field has one way to be read and written.
     std::string Text() const;
     void SetText(std::string_view text);
+    QString text() const = delete;
+    void setText(const QString&) = delete;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

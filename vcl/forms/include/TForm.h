@@ -19,7 +19,10 @@ class TForm : public QWidget {
     Q_OBJECT
 
 public:
+    // Closes the form; the toolkit's close() is hidden, so that a form has
+    // one way to be closed.
     void Close();
+    bool close() = delete;
 
 Q_SIGNALS:
     void Closed();
