@@ -130,4 +130,17 @@ TEST_F(TEditEntry, ALeftClickPlacesTheCaret) {
     EXPECT_EQ(edit->cursorPosition(), 5);
 }
 
+// A field is read and written one way: the toolkit's QString text() and
+// setText() are hidden behind Text() and SetText().
+template <class Field>
+constexpr bool ReadsAsQString = requires(const Field& field) {
+    field.text();
+};
+template <class Field>
+constexpr bool WritesAsQString = requires(Field& field) {
+    field.setText(QString());
+};
+static_assert(ReadsAsQString<QLineEdit> && WritesAsQString<QLineEdit>);
+static_assert(!ReadsAsQString<TEdit> && !WritesAsQString<TEdit>);
+
 }  // namespace

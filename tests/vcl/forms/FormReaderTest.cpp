@@ -14,6 +14,7 @@
 #include "EReadError.h"
 #include "TButton.h"
 #include "TEdit.h"
+#include "TForm.h"
 #include "TLabel.h"
 #include "TestForm.h"
 
@@ -317,5 +318,13 @@ TEST(ReadForm, RejectsADefinitionThatLeavesAFieldEmpty) {
         EXPECT_EQ(error.Message(), "test.form:1: TestForm: no object for the field Edit2");
     }
 }
+
+// A form is closed one way: the toolkit's close() is hidden behind Close().
+template <class Window>
+constexpr bool ClosesAsAWidget = requires(Window& window) {
+    window.close();
+};
+static_assert(ClosesAsAWidget<QWidget>);
+static_assert(!ClosesAsAWidget<TForm>);
 
 }  // namespace
