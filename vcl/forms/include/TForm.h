@@ -15,6 +15,16 @@ class Published;
 // resource named after the form's class in capitals (TFORM1 for TForm1).
 // Once it has closed it says so; the application ends when its main form
 // does.
+//
+// Its size is settled in two steps, each where it can be: while the
+// definition is read, the controls are scaled to the display's text height
+// and the client area grows with them (FormReader's AdaptToDisplay, then
+// ReadDefinition); once the windowing system tells the frame's size, the
+// client area gives up what the frame takes (FitFrame). A label's width,
+// fitted to its caption once on the screen, changes no window's size. The
+// final size of every kind of definition is pinned by
+// ClientArea.GrowsWithTheControlsAndNeverShrinksBelowItsStoredSize, and on
+// dense displays by DenseDisplay.TheWindowGrowsByTheDisplaysRatioOrItsClientAreaWithTheControls.
 class TForm : public QWidget {
     Q_OBJECT
 
