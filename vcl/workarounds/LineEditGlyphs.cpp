@@ -9,6 +9,7 @@
 
 #include "LineEditGlyphs.h"
 
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QTextLayout>
 #include <algorithm>
@@ -43,24 +44,18 @@ QRectF GlyphBox(const QLineEdit& edit, qsizetype from, qsizetype to) {
     if (layout->lineCount() == 0 || from < 0 || from >= to || to > layout->text().size()) {
         return {};
     }
-    const QTextLine line = layout->lineAt(0);
+    // The glyphs drawn for the characters, wherever the line's bidirectional
+    // runs put them; their boxes span their advances.
     qreal left = std::numeric_limits<qreal>::max();
     qreal right = std::numeric_limits<qreal>::lowest();
-    // A cluster's two edges: its leading one, where its first character
-    // starts, and its trailing one, which lies left of the leading one in
-    // right-to-left text.
-    for (int position = static_cast<int>(from); position < to;) {
-        for (const QTextLine::Edge edge : {QTextLine::Leading, QTextLine::Trailing}) {
-            int at = position;
-            const qreal x = line.cursorToX(&at, edge);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-        const int next = layout->nextCursorPosition(position);
-        if (next <= position) {
-            break;
-        }
-        position = next;
+    for (const QGlyphRun& run :
+         layout->glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
+        const QRectF drawn = run.boundingRect();
+        left = std::min(left, drawn.left());
+        right = std::max(right, drawn.right());
+    }
+    if (left > right) {
+        return {};
     }
     const QRect caret = CaretInField(edit);
     return {LayoutOrigin(edit).x() + left, static_cast<qreal>(caret.top()), right - left,
