@@ -94,6 +94,7 @@ mebibyte() {
             xs_tick waited || xs_fail "cannot set the clipboard"
         done
         xs_key ctrl+a ctrl+v
+        # shellcheck disable=SC2034  # counted by xs_tick, through its name
         waited=0
         until xs_try characters "$field" && [ "${XS_REPLY[0]}" = 1048576 ]; do
             xs_tick waited || xs_fail "the mebibyte is not pasted"
