@@ -176,7 +176,7 @@ public:
             return {};
         }
         const Span drawn = units.At(offset, TextBoundaries::Unit::Character);
-        const QRectF box = GlyphBox(*edit(), units.ToIndex(drawn.start), units.ToIndex(drawn.end));
+        const QRectF box = glyphs_.Box(units.ToIndex(drawn.start), units.ToIndex(drawn.end));
         if (box.isEmpty()) {
             return {};
         }
@@ -185,7 +185,7 @@ public:
     }
 
     int offsetAtPoint(const QPoint& point) const override {
-        const qsizetype index = GlyphAt(*edit(), QPointF(edit()->mapFromGlobal(point)));
+        const qsizetype index = glyphs_.At(QPointF(edit()->mapFromGlobal(point)));
         return index < 0 ? -1 : TextBoundaries(edit()->displayText()).ToOffset(index);
     }
 
@@ -210,6 +210,8 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    LineEditGlyphs glyphs_{*edit()};
 
     bool Hidden(int* startOffset, int* endOffset) const {
         if (edit()->echoMode() == QLineEdit::Normal) {
