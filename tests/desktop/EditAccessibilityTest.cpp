@@ -327,7 +327,7 @@ TEST_F(AccessibleFields, AnswerEveryTextQuestionInCharacters) {
         ASSERT_NE(field, nullptr);
         QAccessibleTextInterface* text = field->textInterface();
         for (const Row& row : rows) {
-            Edit(field)->setText(row.text);
+            Edit(field)->SetText(row.text.toStdString());
             ASSERT_EQ(text->characterCount(), row.characters) << row.name;
             const QString whole = text->text(0, row.characters);
             EXPECT_EQ(whole, row.text) << row.name;
@@ -394,7 +394,7 @@ TEST_F(AccessibleFields, TellWordsCharactersAndSentences) {
     ASSERT_NE(field, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Edit(field)->setText(row.text);
+        Edit(field)->SetText(row.text.toStdString());
         Edit(field)->setCursorPosition(static_cast<int>(row.text.size()));
         int start = -2;
         int end = -2;
@@ -410,7 +410,7 @@ TEST_F(AccessibleFields, CountCaretAndSelectionInCharacters) {
     QAccessibleInterface* field = Field(u"Слагаемое 2"_s);
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
-    Edit(field)->setText(Smiling);
+    Edit(field)->SetText(Smiling.toStdString());
     Edit(field)->setCursorPosition(3);  // after the smile, in UTF-16 units
     EXPECT_EQ(text->cursorPosition(), 2);
     Edit(field)->selectAll();
@@ -427,9 +427,9 @@ TEST_F(AccessibleFields, CountCaretAndSelectionInCharacters) {
     text->setCursorPosition(2);
     EXPECT_EQ(Edit(field)->cursorPosition(), 3);
     field->editableTextInterface()->insertText(2, u"-"_s);
-    EXPECT_EQ(Edit(field)->text(), u"a\U0001F600-b"_s);
+    EXPECT_EQ(QString::fromStdString(Edit(field)->Text()), u"a\U0001F600-b"_s);
     field->editableTextInterface()->deleteText(1, 2);
-    EXPECT_EQ(Edit(field)->text(), u"a-b"_s);
+    EXPECT_EQ(QString::fromStdString(Edit(field)->Text()), u"a-b"_s);
 }
 
 // A NUL, which the bus cannot carry, is told as its stand-in, one for one;
@@ -437,7 +437,7 @@ TEST_F(AccessibleFields, CountCaretAndSelectionInCharacters) {
 TEST_F(AccessibleFields, TellANulAsItsStandIn) {
     QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
     ASSERT_NE(field, nullptr);
-    Edit(field)->setText(WithNul);
+    Edit(field)->SetText(WithNul.toStdString());
     const QString shown = u"12\u24003"_s;
     EXPECT_EQ(field->text(QAccessible::Value), shown);
     EXPECT_EQ(field->textInterface()->characterCount(), 4);
@@ -446,7 +446,7 @@ TEST_F(AccessibleFields, TellANulAsItsStandIn) {
     int end = -1;
     EXPECT_EQ(field->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
               shown);
-    EXPECT_EQ(Edit(field)->text(), WithNul);
+    EXPECT_EQ(QString::fromStdString(Edit(field)->Text()), WithNul);
 }
 
 // Text events name their place in characters and carry what the bus can.
@@ -454,7 +454,7 @@ TEST_F(AccessibleFields, TellTextEventsInCharacters) {
     QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(Edit(field)->hasFocus());
-    Edit(field)->setText(Smiling);
+    Edit(field)->SetText(Smiling.toStdString());
     Edit(field)->setCursorPosition(3);
     textEvents.clear();
     QTest::keyClicks(Edit(field), u"7"_s);
@@ -497,7 +497,7 @@ TEST_F(AccessibleFields, PlaceCharactersAlikeWhereverTheCaretIs) {
     QAccessibleTextInterface* text = field->textInterface();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Edit(field)->setText(row.text);
+        Edit(field)->SetText(row.text.toStdString());
         const int characters = text->characterCount();
         std::vector<QRect> atStart;
         Edit(field)->setCursorPosition(0);
@@ -552,7 +552,7 @@ TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteWithin10Milliseconds) {
         while (mebibyte.size() < (1 << 20)) {
             mebibyte += row.piece;
         }
-        Edit(field)->setText(mebibyte);
+        Edit(field)->SetText(mebibyte.toStdString());
         const int characters = text->characterCount();
         for (const int caret : {0, characters / 2, characters}) {
             text->setCursorPosition(caret);
