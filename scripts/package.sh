@@ -132,7 +132,7 @@ check "the package recommends the toolkit's Russian texts and its Wayland plugin
     expect_equal "qt6-translations-l10n
 qt6-wayland" "$(dpkg-deb -f "$package" Recommends | package_names)"
 
-check "the package holds the program, its desktop files, manual page and licence" \
+check "the package holds the program, its desktop files, manual pages and licence" \
     expect_equal "./usr/bin/summator
 ./usr/share/applications/summator.desktop
 ./usr/share/doc/summator/changelog.Debian.gz
@@ -148,6 +148,7 @@ check "the package holds the program, its desktop files, manual page and licence
 ./usr/share/icons/hicolor/scalable/apps/summator.svg
 ./usr/share/lintian/overrides/summator
 ./usr/share/man/man1/summator.1.gz
+./usr/share/man/ru/man1/summator.1.gz
 ./usr/share/metainfo/org.summator.Summator.metainfo.xml" \
     "$(dpkg-deb -c "$package" | awk '{ print $NF }' | grep -v '/$' | LC_ALL=C sort)"
 
@@ -171,6 +172,8 @@ check "the scalable icon is an SVG document" \
 check "the program has no run path" \
     bash -c "! readelf -d '$root/usr/bin/summator' | grep -E 'RPATH|RUNPATH'"
 check "the manual page opens" bash -c "MANWIDTH=80 man -l '$share/man/man1/summator.1.gz' | grep -q '^NAME'"
+check "the Russian manual page opens" \
+    bash -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$share/man/ru/man1/summator.1.gz' | grep -q '^ИМЯ'"
 
 # The AppStream data names the release that the Debian changelog names.
 check "AppStream names the release ${version%-*}" \
