@@ -243,7 +243,7 @@ installed_program_ends_on_exit() {
     wait_for 5 has_keyboard || { echo "the window never got the keyboard"; return 1; }
     # The window offers its icon at several sizes, for dense screens too; the
     # icon may follow the window by a moment.
-    local expected="Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
+    local expected="Icon (16 x 16) Icon (22 x 22) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
     wait_for 5 icon_sizes_are "$expected" || { expect_equal "$expected" "$sizes"; return 1; }
     # The desktop matches the window to its entry, and so to its icon, by class.
     local wm_class
