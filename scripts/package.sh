@@ -166,6 +166,13 @@ png_size() {
 }
 check "the 48 px icon is a 48 by 48 picture" \
     expect_equal 48x48 "$(png_size "$share/icons/hicolor/48x48/apps/summator.png")"
+# The small sizes are the pictures drawn for them, pixel for pixel (compare
+# counts the pixels that differ).
+for size in 16 22 24; do
+    check "the $size px icon is the picture drawn for it" expect_equal 0 \
+        "$(compare -metric AE "$share/icons/hicolor/${size}x$size/apps/summator.png" \
+            "resources/MAINICON$size.xpm" null: 2>&1)"
+done
 check "the scalable icon is an SVG document" \
     xmllint --noout "$share/icons/hicolor/scalable/apps/summator.svg"
 # It leans on no build tree for its libraries.
