@@ -135,7 +135,7 @@ check "the package recommends the toolkit's Russian texts and its Wayland plugin
     expect_equal "qt6-translations-l10n
 qt6-wayland" "$(dpkg-deb -f "$package" Recommends | package_names)"
 
-check "the package holds the program, its desktop files, manual page and licence" \
+check "the package holds the program, its desktop files, manual pages and licence" \
     expect_equal "./usr/bin/summator
 ./usr/share/applications/summator.desktop
 ./usr/share/doc/summator/changelog.Debian.gz
@@ -151,6 +151,7 @@ check "the package holds the program, its desktop files, manual page and licence
 ./usr/share/icons/hicolor/scalable/apps/summator.svg
 ./usr/share/lintian/overrides/summator
 ./usr/share/man/man1/summator.1.gz
+./usr/share/man/ru/man1/summator.1.gz
 ./usr/share/metainfo/org.summator.Summator.metainfo.xml" \
     "$(dpkg-deb -c "$package" | awk '{ print $NF }' | grep -v '/$' | LC_ALL=C sort)"
 
@@ -168,12 +169,21 @@ png_size() {
 }
 check "the 48 px icon is a 48 by 48 picture" \
     expect_equal 48x48 "$(png_size "$share/icons/hicolor/48x48/apps/summator.png")"
+# The small sizes are the pictures drawn for them, pixel for pixel (compare
+# counts the pixels that differ).
+for size in 16 22 24; do
+    check "the $size px icon is the picture drawn for it" expect_equal 0 \
+        "$(compare -metric AE "$share/icons/hicolor/${size}x$size/apps/summator.png" \
+            "resources/MAINICON$size.xpm" null: 2>&1)"
+done
 check "the scalable icon is an SVG document" \
     xmllint --noout "$share/icons/hicolor/scalable/apps/summator.svg"
 # It leans on no build tree for its libraries.
 check "the program has no run path" \
     bash -c "! readelf -d '$root/usr/bin/summator' | grep -E 'RPATH|RUNPATH'"
 check "the manual page opens" bash -c "MANWIDTH=80 man -l '$share/man/man1/summator.1.gz' | grep -q '^NAME'"
+check "the Russian manual page opens" \
+    bash -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$share/man/ru/man1/summator.1.gz' | grep -q '^ИМЯ'"
 
 # The AppStream data names the release that the Debian changelog names.
 check "AppStream names the release ${version%-*}" \
@@ -243,7 +253,7 @@ installed_program_ends_on_exit() {
     wait_for 5 has_keyboard || { echo "the window never got the keyboard"; return 1; }
     # The window offers its icon at several sizes, for dense screens too; the
     # icon may follow the window by a moment.
-    local expected="Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
+    local expected="Icon (16 x 16) Icon (22 x 22) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
     wait_for 5 icon_sizes_are "$expected" || { expect_equal "$expected" "$sizes"; return 1; }
     # The desktop matches the window to its entry, and so to its icon, by class.
     local wm_class

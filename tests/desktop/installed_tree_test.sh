@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # What `cmake --install` puts in place for a Linux desktop: the program, its
 # menu entry, its icons in the hicolor theme, its AppStream description and
-# its manual page, each valid for the tools that read them.
+# its manual pages in English and in Russian, each valid for the tools that
+# read them.
 #   installed_tree_test.sh BUILD_DIR
 set -uo pipefail
 build=${1:?usage: installed_tree_test.sh BUILD_DIR}
@@ -68,25 +69,46 @@ check "the scalable icon is drawn on the picture's 32 by 32 grid" \
     grep -q 'viewBox="0 0 32 32" shape-rendering="crispEdges"' "$scalable"
 check "the scalable icon is valid XML" xmllint --noout "$scalable"
 
-# man prints what it finds amiss in the page's markup; a clean page prints
-# nothing. Its text is searched for what the page must tell.
-page=$root/share/man/man1/summator.1
-check "the manual page is installed" test -f "$page"
-check "the manual page has no markup warnings" bash -c \
-    "! LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '$page' 2>&1 >/dev/null | grep ."
+# man prints what it finds amiss in a page's markup; a clean page prints
+# nothing. Its text, with the spaces of justified lines squeezed, is searched
+# for what the page must tell.
 manual_text() {
-    LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$1" 2>/dev/null | tr -s ' '
 }
-for section in NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT; do
-    check "the manual page has the section $section" grep -qx "$section" <(manual_text)
-done
-for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI; do
-    check "the manual page tells of $variable" grep -qw -- "$variable" <(manual_text)
-done
-check "the manual page says the command line is not read" \
-    grep -q 'reads no command line' <(manual_text)
-check "the manual page quotes the error message" \
-    grep -qF "'text' is not a valid integer value." <(manual_text)
+# check_manual_page LANGUAGE PAGE NO_COMMAND_LINE MESSAGE SECTION...: the page
+# in one language, with its sentence that the command line is not read, the
+# error message as it tells it and its section headings.
+check_manual_page() {
+    local language=$1 page=$2 unread=$3 message=$4 section variable caption
+    shift 4
+    check "the $language manual page is installed" test -f "$page"
+    check "the $language manual page has no markup warnings" bash -c \
+        "! LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '$page' 2>&1 >/dev/null | grep ."
+    for section in "$@"; do
+        check "the $language manual page has the section $section" \
+            grep -qxF "$section" <(manual_text "$page")
+    done
+    for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI; do
+        check "the $language manual page tells of $variable" \
+            grep -qw -- "$variable" <(manual_text "$page")
+    done
+    # The window's own words, as the window shows them, in either language's
+    # quotation marks.
+    for caption in Сумматор Слагаемое Сумма Очистить Выход; do
+        check "the $language manual page names \"$caption\"" \
+            grep -qE '[“«]'"$caption"'[”»]' <(manual_text "$page")
+    done
+    check "the $language manual page says the command line is not read" \
+        grep -qF "$unread" <(manual_text "$page")
+    check "the $language manual page quotes the error message" \
+        grep -qF "$message" <(manual_text "$page")
+}
+check_manual_page English "$root/share/man/man1/summator.1" 'reads no command line' \
+    "'text' is not a valid integer value." \
+    NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT FILES
+check_manual_page Russian "$root/share/man/ru/man1/summator.1" 'не читает командную строку' \
+    "'текст' is not a valid integer value." \
+    ИМЯ ОБЗОР ОПИСАНИЕ СЛАГАЕМЫЕ "ОКНО ОШИБКИ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ
 
 # Built with any compiler, the program records only the libraries it calls,
 # so that the package's dependencies do not change with the toolchain.

@@ -11,8 +11,9 @@
 
 #include "PixelPicture.h"
 
-QIcon ApplicationIcon() {
-    const QString path = QStringLiteral(":/MAINICON");
+namespace {
+
+QImage Picture(const QString& path) {
     if (!QFile::exists(path)) {
         return {};
     }
@@ -20,13 +21,23 @@ QIcon ApplicationIcon() {
     // guess it.
     QImageReader reader(path, "xpm");
     reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    return reader.read();
+}
+
+}  // namespace
+
+QIcon ApplicationIcon() {
+    const QImage picture = Picture(QStringLiteral(":/MAINICON"));
     if (picture.isNull()) {
         return {};
     }
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(QPixmap::fromImage(ResizedPixelPicture(picture, size, size)));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
+        // A picture drawn for the size is taken as it is: resized to its own
+        // size, it is copied pixel for pixel.
+        const QImage drawn = Picture(QStringLiteral(":/MAINICON%1").arg(size));
+        icon.addPixmap(
+            QPixmap::fromImage(ResizedPixelPicture(drawn.isNull() ? picture : drawn, size, size)));
     }
     return icon;
 }

@@ -7,7 +7,9 @@
 
 // The application's icon, from the picture the program carries as the
 // resource MAINICON, in the sizes that title bars, task bars and switchers
-// ask for on screens of any density: 16, 24, 32, 48, 64 and 128 pixels, each
-// made from the picture without blurring it. A program built without the
-// picture gets the null icon.
+// ask for on screens of any density: 16, 22, 24, 32, 48, 64 and 128 pixels.
+// A size for which the program carries a picture of its own, as the resource
+// MAINICON followed by the size (MAINICON16), is that picture; the others are
+// made from MAINICON without blurring it. A program built without MAINICON
+// gets the null icon.
 QIcon ApplicationIcon();

@@ -9,15 +9,16 @@
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
-#include <string>
+#include <string_view>
 
 #include "ApplicationIcon.h"
+#include "IconSources.h"
 
 namespace {
 
-// The picture the program carries, read on its own.
+// The original picture, as the source tree keeps it.
 QImage Original() {
-    return QImage(QStringLiteral(":/MAINICON"), "xpm").convertToFormat(QImage::Format_ARGB32);
+    return IconSource("MAINICON.xpm");
 }
 
 QImage Rendered(int size) {
@@ -28,7 +29,8 @@ QImage Rendered(int size) {
 }
 
 TEST(ApplicationIcon, OffersTheSizesOfTitleBarsAndTaskBarsAtEveryDensity) {
-    const QList<QSize> expected = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    const QList<QSize> expected = {{16, 16}, {22, 22}, {24, 24},  {32, 32},
+                                   {48, 48}, {64, 64}, {128, 128}};
     EXPECT_EQ(ApplicationIcon().availableSizes(), expected);
 }
 
@@ -59,13 +61,7 @@ TEST(ApplicationIcon, EnlargedByAWholeFactorRepeatsEachPixelAsABlock) {
 // 48 pixels, the common launcher size, is no whole multiple: it is still made
 // of the original's colours only, with nothing blurred between them.
 TEST(ApplicationIcon, At48PixelsHoldsOnlyThePicturesOwnColours) {
-    const QImage original = Original();
-    QSet<QRgb> palette;
-    for (int y = 0; y < original.height(); ++y) {
-        for (int x = 0; x < original.width(); ++x) {
-            palette.insert(original.pixel(x, y));
-        }
-    }
+    const QSet<QRgb> palette = Colours(Original());
     const QImage rendered = Rendered(48);
     ASSERT_EQ(rendered.size(), QSize(48, 48));
     for (int y = 0; y < 48; ++y) {
@@ -78,12 +74,25 @@ TEST(ApplicationIcon, At48PixelsHoldsOnlyThePicturesOwnColours) {
     EXPECT_EQ(rendered.pixel(2, 2), 0xFFFFFFFFu);
 }
 
-TEST(ApplicationIcon, At16PixelsKeepsEveryLineOfThePicture) {
-    const QImage rendered = Rendered(16);
-    ASSERT_EQ(rendered.size(), QSize(16, 16));
-    // The original's bottom rows are a grey line, then a black one, then a
-    // transparent one: reduced to half, the black shows at half opacity.
-    EXPECT_EQ(rendered.pixel(8, 15), 0x80000000u);
+struct DrawnSize {
+    int size;
+    std::string_view source;
+};
+
+// Below 32 pixels a reduction would blur the picture's lines, so each small
+// size is a picture drawn for it, in the original's colours, and the icon
+// offers it pixel for pixel.
+TEST(ApplicationIcon, AtTheSmallSizesIsThePictureDrawnForEach) {
+    const QSet<QRgb> palette = Colours(Original());
+    for (const DrawnSize& row : {DrawnSize{16, "MAINICON16.xpm"}, DrawnSize{22, "MAINICON22.xpm"},
+                                 DrawnSize{24, "MAINICON24.xpm"}}) {
+        SCOPED_TRACE(row.size);
+        const QImage drawn = IconSource(row.source);
+        ASSERT_EQ(drawn.size(), QSize(row.size, row.size));
+        const QImage rendered = Rendered(row.size);
+        EXPECT_EQ(ColoursOutside(rendered, palette), "");
+        EXPECT_EQ(PixelDifference(rendered, drawn), "");
+    }
 }
 
 }  // namespace
