@@ -13,6 +13,9 @@
 #   clang    the ordinary build's tests built with clang; the full run leaves
 #            the stage out, since the asan stage is a clang build of the same
 #            suite
+#   types    the other build types with each compiler (none, Debug,
+#            RelWithDebInfo, MinSizeRel, Release), the tests' code included,
+#            built only: the default stage builds and tests GCC's Release
 #   deb      the Debian package, built and checked by scripts/package.sh
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.
@@ -22,7 +25,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-stages=(format default asan fuzz clang deb)
+stages=(format default asan fuzz clang types deb)
 # Builds and the parallel test runs take every core, or JOBS of them.
 jobs=${JOBS:-$(nproc)}
 
@@ -82,6 +85,33 @@ stage_clang() {
     build clang
     ctest --preset clang -j "$jobs"
     ctest --preset clang-alone
+}
+
+# The build-type presets, configured side by side and built one after the
+# other, each with every core; warnings are errors in them, as in every preset.
+build_types=(gcc-none gcc-debug gcc-relwithdebinfo gcc-minsizerel
+    clang-none clang-debug clang clang-minsizerel clang-release)
+stage_types() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    local preset pids=() failed=0 started
+    mkdir -p build-types
+    for preset in "${build_types[@]}"; do
+        cmake --preset "$preset" >"build-types/$preset.log" 2>&1 &
+        pids+=($!)
+    done
+    for preset in "${build_types[@]}"; do
+        wait "${pids[0]}" || { cat "build-types/$preset.log" >&2; failed=1; }
+        pids=("${pids[@]:1}")
+    done
+    [ "$failed" -eq 0 ] || return 1
+    for preset in "${build_types[@]}"; do
+        started=$SECONDS
+        cmake --build --preset "$preset" -j "$jobs" >>"build-types/$preset.log" 2>&1 || {
+            tail -n 40 "build-types/$preset.log" >&2
+            return 1
+        }
+        printf '%s: built in %d s\n' "$preset" $((SECONDS - started))
+    done
 }
 
 stage_deb() {
