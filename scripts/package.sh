@@ -159,14 +159,14 @@ builds_are_identical() {
 }
 check "two builds in other folders, at other times, give the same .deb files" builds_are_identical
 
-# Every tag is shown, the informational, pedantic and overridden ones too
-# (debian/summator.lintian-overrides says why for each); an error or a warning
-# fails the check. lintian's own --fail-on is not used: it counts a shown
-# override as the tag it overrides.
+# Every tag is shown, the informational, pedantic, experimental and overridden
+# ones too (debian/summator.lintian-overrides says why for each); an error or a
+# warning fails the check. lintian's own --fail-on is not used: it counts a
+# shown override as the tag it overrides.
 lintian_is_clean() {
     local status=0
-    lintian --pedantic --display-info --show-overrides "$source_changes" "$changes" \
-        >"$outdir/lintian.log" 2>&1 || status=$?
+    lintian --pedantic --display-info --display-experimental --show-overrides \
+        "$source_changes" "$changes" >"$outdir/lintian.log" 2>&1 || status=$?
     cat "$outdir/lintian.log"
     [ "$status" -eq 0 ] && ! grep -qE '^[EW]: ' "$outdir/lintian.log"
 }
