@@ -13,9 +13,10 @@
 #   clang    the ordinary build's tests built with clang; the full run leaves
 #            the stage out, since the asan stage is a clang build of the same
 #            suite
-#   types    the other build types with each compiler (none, Debug,
-#            RelWithDebInfo, MinSizeRel, Release), the tests' code included,
-#            built only: the default stage builds and tests GCC's Release
+#   types    other build types, the tests' code included, built only: with
+#            GCC none (-O0) and MinSizeRel (-Os), with clang none; TYPES=all
+#            builds every other one too (GCC's Debug and RelWithDebInfo,
+#            clang's Debug, RelWithDebInfo, MinSizeRel and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.
@@ -89,8 +90,14 @@ stage_clang() {
 
 # The build-type presets, configured side by side and built one after the
 # other, each with every core; warnings are errors in them, as in every preset.
-build_types=(gcc-none gcc-debug gcc-relwithdebinfo gcc-minsizerel
-    clang-none clang-debug clang clang-minsizerel clang-release)
+# The default stage builds GCC's Release and the asan stage clang with -O2, so
+# the few here are those whose warnings may differ from theirs: GCC warns by
+# what its optimiser sees, so each level may warn apart, while clang warns
+# mostly before it optimises; none, a user's plain build, keeps the
+# assertions. Debug adds to none only the debug information.
+build_types=(gcc-none gcc-minsizerel clang-none)
+[ "${TYPES:-}" != all ] || build_types+=(gcc-debug gcc-relwithdebinfo
+    clang-debug clang clang-minsizerel clang-release)
 stage_types() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     local preset pids=() failed=0 started
