@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian binary package from a clean copy of the tree, as a
-# maintainer would (dpkg-buildpackage, which runs the tests too), and checks
-# it: lintian finds no error or warning in the package or its upload, the
+# Builds the Debian source package from the tree (the upstream tarball that
+# scripts/orig-tarball.sh makes, and debian/) and the binary package from it,
+# as a maintainer would, and checks them: lintian finds no error or warning
+# in the source, the package or their uploads; the binary package, built
+# twice side by side (once with its tests, once in another folder without
+# them), comes out with the same bytes, or diffoscope shows where not; the
 # package depends on the libraries the program links (and the Qt release
-# whose private parts it reads) and the fonts its window asks for, it holds
-# what a desktop and a user need, and the program it installs shows its
-# window and ends with status 0 on "Выход". The package is left in OUTDIR.
+# whose private parts it reads) and the fonts its window asks for, and holds
+# what a desktop and a user need; its autopkgtest passes (run here, with
+# autopkgtest's null server: the package is installed on this machine); and
+# the program it installs shows its window and ends with status 0 on "Выход".
+# Needs a git checkout. The source and binary packages are left in OUTDIR.
 #   scripts/package.sh [OUTDIR]        (default: build-package/)
 # JOBS sets the build's parallelism (default: every core); CC and CXX, if
 # set, choose the compiler as for any build.
@@ -74,51 +79,111 @@ build_depends_match_packages_sh() {
 }
 check "Build-Depends match what scripts/packages.sh installs" build_depends_match_packages_sh
 
-# A clean copy: what git tracks, and new files it does not ignore; no build
-# folders. Outside a git checkout, the tree without its build folders.
 version=$(dpkg-parsechangelog -S Version)
-tree=$scratch/summator-${version%-*}
-mkdir "$tree"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-        tar --null -T - -cf - | tar -xf - -C "$tree"
-else
-    tar --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$tree"
-fi
-
-echo "Building the package (log: dpkg-buildpackage.log in $outdir)"
+upstream=${version%-*}
+arch=$(dpkg --print-architecture)
 mkdir -p "$outdir"
-rm -f "$outdir"/summator*_"$version"_*
-if ! (cd "$tree" && dpkg-buildpackage -b -us -uc -j"$jobs") >"$outdir/dpkg-buildpackage.log" 2>&1; then
+rm -rf "$outdir"/summator*_"$upstream"[.-]* "$outdir/autopkgtest"
+
+# The source package, made as for an upload: the upstream tarball from the
+# tree as it is now (what git tracks, and new files it does not ignore), and
+# the tree's debian/ unpacked over it.
+first=$scratch/first
+tree=$first/summator-$upstream
+mkdir "$first"
+orig=$(scripts/orig-tarball.sh --worktree "$first")
+tar -xzf "$orig" -C "$first"
+git ls-files -z --cached --others --exclude-standard -- debian |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    tar --null -T - -cf - | tar -xf - -C "$tree"
+
+echo "Building the source package (log: source.log in $outdir)"
+if ! (cd "$tree" && dpkg-buildpackage -S -us -uc) >"$outdir/source.log" 2>&1; then
+    tail -n 30 "$outdir/source.log" >&2
+    check_failed "dpkg-buildpackage -S -us -uc"
+    finish
+fi
+check_passed "dpkg-buildpackage -S -us -uc makes the source package"
+dsc=$first/summator_$version.dsc
+
+# The binary package, twice and side by side: in the source package's tree
+# with the tests, and unpacked from the source package into another folder,
+# with another umask and time zone, without them. The two must not differ
+# by a byte.
+second=$scratch/second/from-the-dsc
+mkdir -p "$second"
+echo "Building the package twice (logs: dpkg-buildpackage.log, second-build.log in $outdir)"
+(cd "$tree" && dpkg-buildpackage -b -us -uc -j"$jobs") >"$outdir/dpkg-buildpackage.log" 2>&1 &
+first_build=$!
+(
+    dpkg-source -x "$dsc" "$second/summator-$upstream" &&
+        cd "$second/summator-$upstream" && umask 0002 &&
+        TZ=Asia/Kamchatka DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b -us -uc -j"$jobs"
+) >"$outdir/second-build.log" 2>&1 &
+second_build=$!
+second_status=0
+wait "$second_build" || second_status=$?
+if ! wait "$first_build"; then
     tail -n 60 "$outdir/dpkg-buildpackage.log" >&2
     check_failed "dpkg-buildpackage -b -us -uc"
     finish
 fi
 check_passed "dpkg-buildpackage -b -us -uc builds the package and passes its tests"
 
-# The upload as dpkg-buildpackage left it, beside the build's log.
-arch=$(dpkg --print-architecture)
-cp "$scratch"/*_"$version"_"$arch".{changes,buildinfo,deb} "$outdir/"
+# The upload as dpkg-buildpackage left it, beside the build's logs.
+cp "$first"/summator_"$upstream".orig.tar.gz "$first"/summator_"$version".{dsc,debian.tar.xz} \
+    "$first"/summator_"$version"_source.{changes,buildinfo} \
+    "$first"/*_"$version"_"$arch".{changes,buildinfo,deb} "$outdir/"
+source_changes=$outdir/summator_${version}_source.changes
 changes=$outdir/summator_${version}_$arch.changes
 package=$outdir/summator_${version}_$arch.deb
 
-# Every tag is shown, the informational, pedantic and overridden ones too
-# (debian/summator.lintian-overrides says why for each); an error or a warning
-# fails the check. lintian's own --fail-on is not used: it counts a shown
-# override as the tag it overrides.
+# Every .deb of the first build, and no other, comes out of the second with
+# the same bytes; where one differs, diffoscope shows where.
+builds_are_identical() {
+    [ "$second_status" -eq 0 ] || {
+        tail -n 30 "$outdir/second-build.log"
+        return 1
+    }
+    local deb name same=yes
+    expect_equal "$(cd "$first" && ls -- *.deb)" "$(cd "$second" && ls -- *.deb)" || return 1
+    for deb in "$first"/*.deb; do
+        name=${deb##*/}
+        cmp -s "$deb" "$second/$name" && continue
+        same=""
+        echo "$name differs:"
+        ensure_packages "${REPRODUCIBLE_PACKAGES[@]}"
+        diffoscope --text - "$deb" "$second/$name" | head -n 150
+    done
+    [ -n "$same" ]
+}
+check "two builds in other folders, at other times, give the same .deb files" builds_are_identical
+
+# Every tag is shown, the informational, pedantic, experimental and overridden
+# ones too (debian/summator.lintian-overrides says why for each); an error or a
+# warning fails the check. lintian's own --fail-on is not used: it counts a
+# shown override as the tag it overrides.
 lintian_is_clean() {
     local status=0
-    lintian --pedantic --display-info --show-overrides "$changes" >"$outdir/lintian.log" 2>&1 ||
-        status=$?
+    lintian --pedantic --display-info --display-experimental --show-overrides \
+        "$source_changes" "$changes" >"$outdir/lintian.log" 2>&1 || status=$?
     cat "$outdir/lintian.log"
     [ "$status" -eq 0 ] && ! grep -qE '^[EW]: ' "$outdir/lintian.log"
 }
-check "lintian --pedantic: no error or warning in the .deb and the .changes" lintian_is_clean
+check "lintian --pedantic: no error or warning in the source, the .deb and the uploads" \
+    lintian_is_clean
 if grep -qE '^[A-Z]: ' "$outdir/lintian.log"; then
     echo "lintian's other tags:"
     grep -E '^[A-Z]: ' "$outdir/lintian.log" | sed 's/^/  /'
 fi
+
+# The package's own test (debian/tests), as Debian's CI runs it: installed
+# here, on this machine (the null server), its test run from the source
+# package.
+autopkgtest_passes() {
+    autopkgtest --output-dir "$outdir/autopkgtest" "$package" "$outdir/summator_$version.dsc" -- null
+}
+check "autopkgtest: the installed package's test passes" autopkgtest_passes
 
 # The fields read the toolkit's private parts, which tie the program to the
 # one Qt release it was built with: qt6-base-abi names that release.

@@ -29,7 +29,10 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils qt6-
 
 # What scripts/package.sh needs on top of the build's and the tests' packages
 # (the package build runs the tests) to build the Debian package and check it.
-PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian)
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian autopkgtest)
+
+# What scripts/package.sh needs only when two builds of the package differ.
+REPRODUCIBLE_PACKAGES=(diffoscope-minimal)
 
 # What scripts/bench.sh needs on top of the build's packages.
 BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils)

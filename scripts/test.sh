@@ -15,6 +15,10 @@
 #   clang    the default stage's tiers built with clang; the full run leaves
 #            the stage out, since the asan stage is a clang build of the same
 #            suite
+#   types    other build types, the tests' code included, built only: with
+#            GCC none (-O0) and MinSizeRel (-Os), with clang none; TYPES=all
+#            builds every other one too (GCC's Debug and RelWithDebInfo,
+#            clang's Debug, RelWithDebInfo, MinSizeRel and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
 # The full run starts the default build's soaks, which take minutes of little
 # processor time, as soon as that build is done, and lets them run beside the
@@ -27,7 +31,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-stages=(format default asan fuzz clang deb)
+stages=(format default asan fuzz clang types deb)
 # Builds and the parallel test runs take every core, or JOBS of them.
 jobs=${JOBS:-$(nproc)}
 
@@ -100,6 +104,39 @@ stage_clang() {
     tiers clang clang-soak clang-timing
 }
 
+# The build-type presets, configured side by side and built one after the
+# other, each with every core; warnings are errors in them, as in every preset.
+# The default stage builds GCC's Release and the asan stage clang with -O2, so
+# the few here are those whose warnings may differ from theirs: GCC warns by
+# what its optimiser sees, so each level may warn apart, while clang warns
+# mostly before it optimises; none, a user's plain build, keeps the
+# assertions. Debug adds to none only the debug information.
+build_types=(gcc-none gcc-minsizerel clang-none)
+[ "${TYPES:-}" != all ] || build_types+=(gcc-debug gcc-relwithdebinfo
+    clang-debug clang clang-minsizerel clang-release)
+stage_types() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    local preset pids=() failed=0 started
+    mkdir -p build-types
+    for preset in "${build_types[@]}"; do
+        cmake --preset "$preset" >"build-types/$preset.log" 2>&1 &
+        pids+=($!)
+    done
+    for preset in "${build_types[@]}"; do
+        wait "${pids[0]}" || { cat "build-types/$preset.log" >&2; failed=1; }
+        pids=("${pids[@]:1}")
+    done
+    [ "$failed" -eq 0 ] || return 1
+    for preset in "${build_types[@]}"; do
+        started=$SECONDS
+        cmake --build --preset "$preset" -j "$jobs" >>"build-types/$preset.log" 2>&1 || {
+            tail -n 40 "build-types/$preset.log" >&2
+            return 1
+        }
+        printf '%s: built in %d s\n' "$preset" $((SECONDS - started))
+    done
+}
+
 stage_deb() {
     bash scripts/package.sh
 }
@@ -119,7 +156,7 @@ run_stage() {
     printf '=== %s: passed in %d s\n' "$1" $((SECONDS - started))
 }
 
-# The full run: the default stage's soaks go on beside the asan, fuzz and deb
+# The full run: the default stage's soaks go on beside the asan, fuzz, types and deb
 # stages, and its timing tier waits until everything else has ended.
 full_run() {
     local started=$SECONDS soak_log soak_pid soak_status=0
@@ -134,7 +171,7 @@ full_run() {
     trap 'kill "$soak_pid" 2>/dev/null || true' EXIT
     tiers default
     echo "=== clang: covered by the asan stage, a clang build of the same suite"
-    for stage in asan fuzz deb; do
+    for stage in asan fuzz types deb; do
         run_stage "$stage"
     done
     printf '=== default: the soaks\n'

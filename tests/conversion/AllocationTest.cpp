@@ -24,6 +24,13 @@ void* Allocate(std::size_t size) noexcept {
     return std::malloc(size == 0 ? 1 : size);
 }
 
+// Out of line: where GCC inlines a delete into the code that got the memory
+// from operator new, it takes the free() here for a mismatched pair
+// (-Wmismatched-new-delete at -Os), not knowing that Allocate used malloc.
+[[gnu::noinline]] void Release(void* memory) noexcept {
+    std::free(memory);
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -42,22 +49,22 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return Allocate(size);
 }
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Release(memory);
 }
 
 namespace {
