@@ -40,7 +40,12 @@ QSet<QRgb> Colours(const QImage& picture) {
 
 std::string PixelDifference(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size()) {
-        return "a " + SizeText(actual.size()) + " picture, not " + SizeText(expected.size());
+        // Appended in reading order: GCC 12 at -O3 takes an insertion at the
+        // front of a string ("a " + text) for an overlapping copy (-Wrestrict).
+        std::string text = "a ";
+        return text.append(SizeText(actual.size()))
+            .append(" picture, not ")
+            .append(SizeText(expected.size()));
     }
     const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
     const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
@@ -49,8 +54,14 @@ std::string PixelDifference(const QImage& actual, const QImage& expected) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != e.pixel(x, y) && differing++ == 0) {
-                first = "at " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-                        Hex(a.pixel(x, y)) + ", not " + Hex(e.pixel(x, y));
+                first = "at ";
+                first.append(std::to_string(x))
+                    .append(", ")
+                    .append(std::to_string(y))
+                    .append(": ")
+                    .append(Hex(a.pixel(x, y)))
+                    .append(", not ")
+                    .append(Hex(e.pixel(x, y)));
             }
         }
     }
@@ -68,7 +79,7 @@ std::string ColoursOutside(const QImage& picture, const QSet<QRgb>& palette) {
     std::sort(outside.begin(), outside.end());
     std::string text;
     for (const QRgb colour : outside) {
-        text += (text.empty() ? "" : " ") + Hex(colour);
+        text.append(text.empty() ? "" : " ").append(Hex(colour));
     }
     return text;
 }
