@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QValidator>
 
+#include "ModalBlocking.h"
+
 namespace {
 
 class EditAccessibility : public QAccessibleWidget,
@@ -40,6 +42,9 @@ public:
     }
 
     void setText(QAccessible::Text kind, const QString& text) override {
+        if (Held()) {
+            return;
+        }
         if (kind != QAccessible::Value) {
             QAccessibleWidget::setText(kind, text);
             return;
@@ -64,6 +69,13 @@ public:
         state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
         state.selectableText = true;
         return state;
+    }
+
+    // Taking the focus is one of the widget's actions.
+    void doAction(const QString& actionName) override {
+        if (!Held()) {
+            QAccessibleWidget::doAction(actionName);
+        }
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -124,7 +136,11 @@ public:
 
     int cursorPosition() const override { return edit()->cursorPosition(); }
 
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    void setCursorPosition(int position) override {
+        if (!Held()) {
+            edit()->setCursorPosition(position);
+        }
+    }
 
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
 
@@ -142,13 +158,13 @@ public:
     }
 
     void removeSelection(int selectionIndex) override {
-        if (selectionIndex == 0) {
+        if (selectionIndex == 0 && !Held()) {
             edit()->deselect();
         }
     }
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0) {
+        if (selectionIndex == 0 && !Held()) {
             edit()->setSelection(startOffset, endOffset - startOffset);
         }
     }
@@ -179,24 +195,40 @@ public:
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override {
+        if (Held()) {
+            return;
+        }
         edit()->setCursorPosition(endIndex);
         edit()->setCursorPosition(startIndex);
     }
 
     void deleteText(int startOffset, int endOffset) override {
+        if (Held()) {
+            return;
+        }
         edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
     }
 
     void insertText(int offset, const QString& text) override {
+        if (Held()) {
+            return;
+        }
         edit()->setText(edit()->text().insert(offset, text));
     }
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (Held()) {
+            return;
+        }
         edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
     }
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    // Behind a modal window the field takes no text, caret, selection or
+    // focus from an assistive technology, as it takes none from the keys.
+    bool Held() const { return IsBlockedByModalWindow(*edit()); }
 
     bool Hidden(int* startOffset, int* endOffset) const {
         if (edit()->echoMode() == QLineEdit::Normal) {
