@@ -27,5 +27,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void UpdateCaretBlink();
+
     CaretBlink caretBlink_;
 };
