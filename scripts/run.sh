@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 # The build folder is the tests' too, and configuring it looks for what the
 # tests are built with; only the program is built here.
-ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev qt6-base-private-dev
+ensure_packages "${BUILD_PACKAGES[@]}" libgtest-dev
 cmake --preset default >/dev/null
 cmake --build --preset default --target summator
 exec build/app/summator

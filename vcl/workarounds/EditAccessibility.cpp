@@ -3,15 +3,36 @@
 
 #include "EditAccessibility.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessibleWidget>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QRectF>
 #include <QValidator>
 
+#include "BusText.h"
+#include "LineEditGlyphs.h"
 #include "ModalBlocking.h"
+#include "TextBoundaries.h"
 
 namespace {
+
+using Span = TextBoundaries::Span;
+
+TextBoundaries::Unit UnitOf(QAccessible::TextBoundaryType boundary) {
+    switch (boundary) {
+        case QAccessible::CharBoundary:
+            return TextBoundaries::Unit::Character;
+        case QAccessible::WordBoundary:
+            return TextBoundaries::Unit::Word;
+        case QAccessible::SentenceBoundary:
+            return TextBoundaries::Unit::Sentence;
+        default:
+            return TextBoundaries::Unit::Line;
+    }
+}
 
 class EditAccessibility : public QAccessibleWidget,
                           public QAccessibleTextInterface,
@@ -27,7 +48,7 @@ public:
         QString text;
         if (kind == QAccessible::Value) {
             if (edit()->echoMode() == QLineEdit::Normal) {
-                text = edit()->text();
+                text = BusText(edit()->text());
             } else if (edit()->echoMode() != QLineEdit::NoEcho) {
                 text = QString(edit()->text().size(), QLatin1Char('*'));
             }
@@ -97,48 +118,39 @@ public:
         return {};
     }
 
-    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    int characterCount() const override { return TextBoundaries(edit()->text()).Length(); }
 
     QString text(int startOffset, int endOffset) const override {
         if (startOffset > endOffset || edit()->echoMode() != QLineEdit::Normal) {
             return {};
         }
-        return edit()->text().mid(startOffset, endOffset - startOffset);
+        const QString text = edit()->text();
+        return BusText(TextBoundaries(text).Text({startOffset, endOffset}));
     }
 
-    // A hidden text has no words or lines to tell; -2 stands for the caret.
+    // The toolkit's own answers hang the program for some offsets and count
+    // UTF-16 units; these are the field's own. A hidden text has no words or
+    // lines to tell; -2 stands for the caret.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
-        if (Hidden(startOffset, endOffset)) {
-            return {};
-        }
-        return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), boundary, startOffset,
-                                                          endOffset);
+        return Piece(&TextBoundaries::Before, offset, boundary, startOffset, endOffset);
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override {
-        if (Hidden(startOffset, endOffset)) {
-            return {};
-        }
-        return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundary, startOffset,
-                                                         endOffset);
+        return Piece(&TextBoundaries::After, offset, boundary, startOffset, endOffset);
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
-        if (Hidden(startOffset, endOffset)) {
-            return {};
-        }
-        return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundary, startOffset,
-                                                      endOffset);
+        return Piece(&TextBoundaries::At, offset, boundary, startOffset, endOffset);
     }
 
-    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int cursorPosition() const override { return Offset(edit()->cursorPosition()); }
 
     void setCursorPosition(int position) override {
         if (!Held()) {
-            edit()->setCursorPosition(position);
+            edit()->setCursorPosition(Index(position));
         }
     }
 
@@ -148,8 +160,8 @@ public:
         *startOffset = 0;
         *endOffset = 0;
         if (selectionIndex == 0 && edit()->hasSelectedText()) {
-            *startOffset = edit()->selectionStart();
-            *endOffset = edit()->selectionEnd();
+            *startOffset = Offset(edit()->selectionStart());
+            *endOffset = Offset(edit()->selectionEnd());
         }
     }
 
@@ -165,62 +177,57 @@ public:
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
         if (selectionIndex == 0 && !Held()) {
-            edit()->setSelection(startOffset, endOffset - startOffset);
+            const int start = Index(startOffset);
+            edit()->setSelection(start, Index(endOffset) - start);
         }
     }
 
-    // Measured from the caret, the one place in the line whose position the
-    // field tells: the text may be scrolled within it.
+    // Where the field draws the character, with the marks that combine with
+    // it: a screen reader shows it there, whatever the caret.
     QRect characterRect(int offset) const override {
         const QString shown = edit()->displayText();
-        if (offset < 0 || offset >= shown.size()) {
+        const TextBoundaries units(shown);
+        if (offset < 0 || offset >= units.Length()) {
             return {};
         }
-        const QRectF caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-        const int cursor = edit()->cursorPosition();
-        const QFontMetricsF metrics(edit()->font());
-        qreal left = caret.center().x();
-        if (offset >= cursor) {
-            left += metrics.horizontalAdvance(shown.mid(cursor, offset - cursor));
-        } else {
-            left -= metrics.horizontalAdvance(shown.mid(offset, cursor - offset));
+        const Span drawn = units.At(offset, TextBoundaries::Unit::Character);
+        const QRectF box = GlyphBox(*edit(), units.ToIndex(drawn.start), units.ToIndex(drawn.end));
+        if (box.isEmpty()) {
+            return {};
         }
-        const qreal width = metrics.horizontalAdvance(shown.mid(offset, 1));
-        const QRect local = QRectF(left, caret.top(), width, caret.height()).toAlignedRect();
+        const QRect local = box.toAlignedRect();
         return {edit()->mapToGlobal(local.topLeft()), local.size()};
     }
 
     int offsetAtPoint(const QPoint& point) const override {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+        const qsizetype index = GlyphAt(*edit(), QPointF(edit()->mapFromGlobal(point)));
+        return index < 0 ? -1 : TextBoundaries(edit()->displayText()).ToOffset(index);
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override {
         if (Held()) {
             return;
         }
-        edit()->setCursorPosition(endIndex);
-        edit()->setCursorPosition(startIndex);
+        edit()->setCursorPosition(Index(endIndex));
+        edit()->setCursorPosition(Index(startIndex));
     }
 
+    // Deleting and inserting are replacing too, and held off with it.
     void deleteText(int startOffset, int endOffset) override {
-        if (Held()) {
-            return;
-        }
-        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+        replaceText(startOffset, endOffset, QString());
     }
 
-    void insertText(int offset, const QString& text) override {
-        if (Held()) {
-            return;
-        }
-        edit()->setText(edit()->text().insert(offset, text));
-    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         if (Held()) {
             return;
         }
-        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+        const QString old = edit()->text();
+        const TextBoundaries units(old);
+        const qsizetype start = units.ToIndex(startOffset);
+        const qsizetype end = std::max(start, units.ToIndex(endOffset));
+        edit()->setText(QString(old).replace(start, end - start, text));
     }
 
 private:
@@ -240,6 +247,27 @@ private:
     }
 
     int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    // A UTF-16 index into the field's text as a character offset, and back.
+    int Offset(int index) const { return TextBoundaries(edit()->text()).ToOffset(index); }
+    int Index(int offset) const {
+        return static_cast<int>(TextBoundaries(edit()->text()).ToIndex(offset));
+    }
+
+    using Question = Span (TextBoundaries::*)(int, TextBoundaries::Unit) const;
+
+    QString Piece(Question question, int offset, QAccessible::TextBoundaryType boundary,
+                  int* startOffset, int* endOffset) const {
+        if (Hidden(startOffset, endOffset)) {
+            return {};
+        }
+        const QString text = edit()->text();
+        const TextBoundaries units(text);
+        const Span piece = (units.*question)(AtCaret(offset), UnitOf(boundary));
+        *startOffset = piece.start;
+        *endOffset = piece.end;
+        return BusText(units.Text(piece));
+    }
 };
 
 // Every line edit, not only a finished TEdit: a field may be asked for while
@@ -254,6 +282,66 @@ QAccessibleInterface* CreateEditAccessibility(const QString& className, QObject*
     return edit != nullptr ? new EditAccessibility(edit) : nullptr;
 }
 
+// Whoever heard the toolkit's accessibility events before: a test's
+// recorder, or else the platform's bridge to assistive technologies.
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+void PassOn(QAccessibleEvent* event) {
+    if (previousHandler != nullptr) {
+        previousHandler(event);
+    } else if (QAccessible::isActive()) {
+        if (QPlatformAccessibility* platform =
+                QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+            platform->notifyAccessibilityUpdate(event);
+        }
+    }
+}
+
+// A line edit tells where its text changed and where its caret went in
+// UTF-16 units, with the text as it is, and the bridge passes both on as
+// they come. Offsets here are characters, and the text the bus can carry.
+void TellTextEvent(QAccessibleEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(event->object());
+    if (edit == nullptr || edit->echoMode() != QLineEdit::Normal) {
+        PassOn(event);
+        return;
+    }
+    const QString text = edit->text();
+    const TextBoundaries units(text);
+    switch (event->type()) {
+        case QAccessible::TextInserted: {
+            const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            QAccessibleTextInsertEvent told(edit, units.ToOffset(inserted->changePosition()),
+                                            BusText(inserted->textInserted()));
+            PassOn(&told);
+            return;
+        }
+        case QAccessible::TextRemoved: {
+            const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            QAccessibleTextRemoveEvent told(edit, units.ToOffset(removed->changePosition()),
+                                            BusText(removed->textRemoved()));
+            PassOn(&told);
+            return;
+        }
+        case QAccessible::TextUpdated: {
+            const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            QAccessibleTextUpdateEvent told(edit, units.ToOffset(updated->changePosition()),
+                                            BusText(updated->textRemoved()),
+                                            BusText(updated->textInserted()));
+            PassOn(&told);
+            return;
+        }
+        case QAccessible::TextCaretMoved: {
+            const auto* moved = static_cast<QAccessibleTextCursorEvent*>(event);
+            QAccessibleTextCursorEvent told(edit, units.ToOffset(moved->cursorPosition()));
+            PassOn(&told);
+            return;
+        }
+        default:
+            PassOn(event);
+    }
+}
+
 }  // namespace
 
 void InstallEditAccessibility() {
@@ -263,4 +351,8 @@ void InstallEditAccessibility() {
         return true;
     }();
     static_cast<void>(installed);
+    if (const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(TellTextEvent);
+        before != TellTextEvent) {
+        previousHandler = before;
+    }
 }

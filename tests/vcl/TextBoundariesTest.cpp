@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
+#include "TextBoundaries.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// How a failing check shows a span; found by argument lookup.
+void PrintTo(const TextBoundaries::Span& span, std::ostream* out) {
+    *out << "[" << span.start << ", " << span.end << ")";
+}
+
+namespace {
+
+using Span = TextBoundaries::Span;
+using Unit = TextBoundaries::Unit;
+
+const std::vector<std::pair<Unit, std::string>> Units = {
+    {Unit::Character, "character"},
+    {Unit::Word, "word"},
+    {Unit::Sentence, "sentence"},
+    {Unit::Line, "line"},
+};
+
+// A text and how it divides: each unit's pieces, which joined give the text.
+struct Division {
+    std::string name;
+    QString text;
+    int length;  // in characters
+    QStringList characters;
+    QStringList words;
+    QStringList sentences;
+};
+
+const QStringList& Pieces(const Division& division, Unit unit) {
+    static const QStringList none;
+    switch (unit) {
+        case Unit::Character:
+            return division.characters;
+        case Unit::Word:
+            return division.words;
+        case Unit::Sentence:
+            return division.sentences;
+        default:
+            return none;
+    }
+}
+
+// The pieces as spans of characters, counted by hand in the table below.
+std::vector<Span> Spans(const QStringList& pieces) {
+    std::vector<Span> spans;
+    int start = 0;
+    for (const QString& piece : pieces) {
+        const int length = static_cast<int>(piece.toUcs4().size());
+        spans.push_back({start, start + length});
+        start += length;
+    }
+    return spans;
+}
+
+const QString E = u"e\u0301"_s;  // e with a combining acute accent
+const QString Smile = u"\U0001F600"_s;
+const QString Zero = u"\U0001D7D8"_s;  // double-struck digits
+const QString One = u"\U0001D7D9"_s;
+const QString Shalom = u"\u05E9\u05DC\u05D5\u05DD"_s;
+const QString Nul(1, QChar(u'\0'));
+
+const std::vector<Division> Divisions = {
+    {"empty", QString(), 0, {}, {}, {}},
+    {"hexadecimal", u"$FF"_s, 3, {u"$"_s, u"F"_s, u"F"_s}, {u"$"_s, u"FF"_s}, {u"$FF"_s}},
+    {"a leading space", u" 42"_s, 3, {u" "_s, u"4"_s, u"2"_s}, {u" "_s, u"42"_s}, {u" 42"_s}},
+    {"a sign", u"-5"_s, 2, {u"-"_s, u"5"_s}, {u"-"_s, u"5"_s}, {u"-5"_s}},
+    {"digits", u"123"_s, 3, {u"1"_s, u"2"_s, u"3"_s}, {u"123"_s}, {u"123"_s}},
+    {"right to left",
+     Shalom + u" 123"_s,
+     8,
+     {Shalom.mid(0, 1), Shalom.mid(1, 1), Shalom.mid(2, 1), Shalom.mid(3, 1), u" "_s, u"1"_s,
+      u"2"_s, u"3"_s},
+     {Shalom, u" "_s, u"123"_s},
+     {Shalom + u" 123"_s}},
+    {"a character beyond 16 bits",
+     u"a"_s + Smile + u"b"_s,
+     3,
+     {u"a"_s, Smile, u"b"_s},
+     {u"a"_s, Smile, u"b"_s},
+     {u"a"_s + Smile + u"b"_s}},
+    {"digits beyond 16 bits",
+     Zero + One + u" 12"_s,
+     5,
+     {Zero, One, u" "_s, u"1"_s, u"2"_s},
+     {Zero + One, u" "_s, u"12"_s},
+     {Zero + One + u" 12"_s}},
+    {"a combining mark", E + u"x"_s, 3, {E, u"x"_s}, {E + u"x"_s}, {E + u"x"_s}},
+    {"two sentences",
+     u"Hi. 12"_s,
+     6,
+     {u"H"_s, u"i"_s, u"."_s, u" "_s, u"1"_s, u"2"_s},
+     {u"Hi"_s, u". "_s, u"12"_s},
+     {u"Hi. "_s, u"12"_s}},
+    {"a NUL",
+     u"12"_s + Nul + u"3"_s,
+     4,
+     {u"1"_s, u"2"_s, Nul, u"3"_s},
+     {u"12"_s, Nul, u"3"_s},
+     {u"12"_s + Nul + u"3"_s}},
+};
+
+// The piece that holds offset; at the end, the last one (no character).
+Span Holding(const std::vector<Span>& spans, int offset, int length, Unit unit) {
+    if (length == 0 || (unit == Unit::Character && offset == length)) {
+        return {offset, offset};
+    }
+    for (const Span& span : spans) {
+        if (offset < span.end) {
+            return span;
+        }
+    }
+    return spans.back();
+}
+
+TEST(TextBoundaries, CountCharactersNotUtf16Units) {
+    for (const Division& row : Divisions) {
+        SCOPED_TRACE(row.name);
+        const TextBoundaries text(row.text);
+        EXPECT_EQ(text.Length(), row.length);
+        EXPECT_EQ(text.ToIndex(row.length), row.text.size());
+        EXPECT_EQ(text.ToOffset(row.text.size()), row.length);
+        EXPECT_EQ(text.Text({0, row.length}), row.text);
+    }
+    const QString smiling = u"a"_s + Smile + u"b"_s;
+    const TextBoundaries smile(smiling);
+    EXPECT_EQ(smile.ToIndex(2), 3);
+    EXPECT_EQ(smile.ToOffset(3), 2);
+    EXPECT_EQ(smile.Text({1, 2}), Smile);
+    EXPECT_EQ(smile.ToIndex(9), 4) << "beyond the end";
+    EXPECT_EQ(smile.ToIndex(-3), 0) << "before the start";
+}
+
+// Every kind of unit at, before and after every offset from -1 to one past
+// the end: the piece that holds the offset, the one before it and the one
+// after it.
+TEST(TextBoundaries, DivideEveryTextAtEveryOffset) {
+    for (const Division& row : Divisions) {
+        const TextBoundaries text(row.text);
+        for (const auto& [unit, unitName] : Units) {
+            std::vector<Span> spans = Spans(Pieces(row, unit));
+            if (unit == Unit::Line && row.length > 0) {
+                spans = {{0, row.length}};
+            }
+            for (int offset = -1; offset <= row.length + 1; ++offset) {
+                SCOPED_TRACE(row.name + ", " + unitName + " at offset " + std::to_string(offset));
+                if (offset == row.length + 1) {
+                    EXPECT_EQ(text.At(offset, unit), (Span{-1, -1}));
+                    EXPECT_EQ(text.Before(offset, unit), (Span{-1, -1}));
+                    EXPECT_EQ(text.After(offset, unit), (Span{-1, -1}));
+                    continue;
+                }
+                const int at = offset == -1 ? row.length : offset;
+                const Span holding = Holding(spans, at, row.length, unit);
+                const Span before = holding.start == 0
+                                        ? Span{0, 0}
+                                        : Holding(spans, holding.start - 1, row.length, unit);
+                const Span after = holding.end >= row.length
+                                       ? Span{row.length, row.length}
+                                       : Holding(spans, holding.end, row.length, unit);
+                EXPECT_EQ(text.At(offset, unit), holding);
+                EXPECT_EQ(text.Before(offset, unit), before);
+                EXPECT_EQ(text.After(offset, unit), after);
+            }
+        }
+    }
+}
+
+// A long text, as a field may hold one, is read around the offset asked
+// about, yet divides as the short one does.
+TEST(TextBoundaries, DivideALongTextAsAShortOne) {
+    QString text;
+    while (text.size() < 10000) {
+        text += u"Hi. 12 $FF "_s;
+    }
+    const TextBoundaries long_(text);
+    const int length = long_.Length();
+    EXPECT_EQ(long_.At(5, Unit::Word), (Span{4, 6}));
+    EXPECT_EQ(long_.At(5005, Unit::Word), (Span{5005, 5007})) << "12 at 5005";
+    EXPECT_EQ(long_.At(5004, Unit::Sentence), (Span{4998, 5009}));
+    EXPECT_EQ(long_.At(-1, Unit::Word), (Span{length - 1, length}));
+    EXPECT_EQ(long_.Before(-1, Unit::Word), (Span{length - 3, length - 1}));
+    EXPECT_EQ(long_.At(length, Unit::Sentence), (Span{length - 7, length}));
+
+    const QString oneWord(100000, QLatin1Char('7'));
+    const TextBoundaries word(oneWord);
+    EXPECT_EQ(word.At(50000, Unit::Word), (Span{0, 100000}));
+    EXPECT_EQ(word.At(50000, Unit::Sentence), (Span{0, 100000}));
+    EXPECT_EQ(word.After(50000, Unit::Word), (Span{100000, 100000}));
+}
+
+// Every question about a megabyte of text is answered within 10 ms, as the
+// field asks it: on a text it has not seen before.
+TEST(TextBoundariesTiming, AnswersAMegabyteWithin10Milliseconds) {
+    using Question = Span (TextBoundaries::*)(int, Unit) const;
+    const std::vector<std::pair<Question, std::string>> Questions = {
+        {&TextBoundaries::At, "at"},
+        {&TextBoundaries::Before, "before"},
+        {&TextBoundaries::After, "after"},
+    };
+    struct Row {
+        std::string name;
+        QString piece;
+    };
+    const std::vector<Row> rows = {
+        {"one word", u"1"_s},
+        {"words and signs", u"12 $FF -5 "_s},
+        {"characters beyond 16 bits", Zero + One + u" "_s + Smile},
+        {"sentences", u"Hi. "_s},
+    };
+    for (const Row& row : rows) {
+        QString text;
+        while (text.size() < (1 << 20)) {
+            text += row.piece;
+        }
+        for (const auto& [unit, unitName] : Units) {
+            for (const int offset : {-1, 0, 1, 1000, 500000, 999999}) {
+                for (const auto& [question, questionName] : Questions) {
+                    SCOPED_TRACE(row.name + ", " + unitName + " " + questionName + " offset " +
+                                 std::to_string(offset));
+                    QElapsedTimer timer;
+                    timer.start();
+                    const TextBoundaries boundaries(text);
+                    const Span span = (boundaries.*question)(offset, unit);
+                    const QString piece = boundaries.Text(span).toString();
+                    const qint64 elapsed = timer.nsecsElapsed();
+                    EXPECT_LT(elapsed, 10'000'000) << static_cast<double>(elapsed) / 1e6 << " ms";
+                    EXPECT_LE(span.start, span.end);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
