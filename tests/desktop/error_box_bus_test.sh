@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-# While the error box is up, what an assistive technology asks of the window
-# behind it over the accessibility bus (press a button, set a field's text,
-# move the focus) does nothing, as keys and mouse do nothing; the box's own
-# OK still closes it, and once it is closed the same requests work again.
-#   box_holds_off_actions_test.sh EXECUTABLE
+# The error box as assistive technologies meet it on the accessibility bus.
+# While it is up, what they ask of the window behind it (press a button, set
+# a field's text, move the focus) does nothing, as keys and mouse do nothing;
+# the box's own OK still closes it, and once it is closed the same requests
+# work again. Its text is told whole, a NUL in it too.
+#   error_box_bus_test.sh EXECUTABLE
 set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
@@ -13,7 +14,7 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: box_holds_off_actions_test.sh EXECUTABLE}"
+summator_setup "${1:?usage: error_box_bus_test.sh EXECUTABLE}"
 
 # The toolkit clicks a pressed button a tenth of a second after the request.
 press_gap=0.15
@@ -52,8 +53,8 @@ expect_window_as_before() {
 
 presses_of_equals_open_no_second_box() {
     open_box
-    local i
-    for i in 1 2 3 4 5; do
+    local _
+    for _ in 1 2 3 4 5; do
         act "$equals" Press
         sleep "$press_gap"
     done
@@ -121,10 +122,21 @@ equals_from_the_bus_adds_without_a_box() {
     xs_expect "error boxes showing" 0 "$XS_COUNT"
 }
 
+# The bus carries no NUL; the box's text is told with a stand-in for it.
+box_tells_a_nul_as_its_stand_in() {
+    start
+    xs_offer_clipboard_escaped '12\x003'
+    xs_key ctrl+v
+    xs_click "$equals"
+    xs_alert "$title"
+    xs_expect "the error box's text" "'12␀3' is not a valid integer value." "$XS_ALERT_TEXT"
+}
+
 xs_run_case "five presses of = behind the box leave one box" presses_of_equals_open_no_second_box
 xs_run_case "Очистить behind the box empties nothing" clear_behind_the_box_empties_nothing
 xs_run_case "Выход behind the box ends nothing" exit_behind_the_box_ends_nothing
 xs_run_case "the fields take no text or focus behind the box" \
     fields_take_no_text_or_focus_behind_the_box
 xs_run_case "= pressed from the bus adds when no box is up" equals_from_the_bus_adds_without_a_box
+xs_run_case "the box tells a NUL as its stand-in" box_tells_a_nul_as_its_stand_in
 xs_finish
