@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -527,6 +528,43 @@ TEST_F(AccessibleFields, PlaceCharactersAlikeWhereverTheCaretIs) {
         }
     }
     EXPECT_EQ(text->characterRect(1), text->characterRect(0)) << "the mark is drawn with its e";
+}
+
+// A position query, a character's box or the character at a point, is
+// answered within 10 ms at a mebibyte too, wherever the caret and the
+// character are.
+class AccessibleFieldsTiming : public AccessibleFields {};
+
+TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteWithin10Milliseconds) {
+    QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
+    ASSERT_NE(field, nullptr);
+    QAccessibleTextInterface* text = field->textInterface();
+    QString mebibyte;
+    while (mebibyte.size() < (1 << 20)) {
+        mebibyte += u"Hi. 12 $FF -5 "_s;
+    }
+    Edit(field)->setText(mebibyte);
+    const int characters = text->characterCount();
+    for (const int caret : {0, characters / 2, characters}) {
+        text->setCursorPosition(caret);
+        Edit(field)->repaint();
+        for (const int offset :
+             {0, std::min(caret, characters - 1), characters / 3, characters - 1}) {
+            SCOPED_TRACE("character " + std::to_string(offset) + ", caret at " +
+                         std::to_string(caret));
+            QElapsedTimer timer;
+            timer.start();
+            const QRect box = text->characterRect(offset);
+            EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the box";
+            timer.restart();
+            const int found = text->offsetAtPoint(box.center());
+            EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the character at a point";
+            EXPECT_FALSE(box.isEmpty());
+            if (field->rect().contains(box)) {
+                EXPECT_EQ(found, offset);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ Commands:
                           value each: ROLE:NAME LEFT TOP WIDTH HEIGHT
     alert TITLE           waits for an alert named TITLE; its text and the names
                           of its buttons
+    text_questions CONTROL LIMIT_MS MOST
+                          asks the text at, before and after an offset of every
+                          boundary kind, at every offset from -1 to one past
+                          the end (at most MOST offsets, else a sample of
+                          them): ASKED, HUNG (no answer, or none within
+                          LIMIT_MS), WRONG (a text other than the one between
+                          the offsets it names), the slowest answer's ms, then
+                          what went wrong, one value each (the first ten)
+    characters CONTROL    how many characters its text has
+    boxes CONTROL         each character's box on the screen, one value each:
+                          LEFT TOP WIDTH HEIGHT, as the bus gives them
     quit                  ends the driver
 
 Acting (each replies with what the program answered, true or false):
@@ -388,6 +399,85 @@ class Driver:
             elif self.role(a) == "push button":
                 buttons.append(a.get_name())
         return ["\n".join(texts), " ".join(buttons)]
+
+    BOUNDARIES = [
+        ("char", Atspi.TextBoundaryType.CHAR),
+        ("word start", Atspi.TextBoundaryType.WORD_START),
+        ("word end", Atspi.TextBoundaryType.WORD_END),
+        ("sentence start", Atspi.TextBoundaryType.SENTENCE_START),
+        ("sentence end", Atspi.TextBoundaryType.SENTENCE_END),
+        ("line start", Atspi.TextBoundaryType.LINE_START),
+        ("line end", Atspi.TextBoundaryType.LINE_END),
+    ]
+    QUESTIONS = [
+        ("at", Atspi.Text.get_text_at_offset),
+        ("before", Atspi.Text.get_text_before_offset),
+        ("after", Atspi.Text.get_text_after_offset),
+    ]
+
+    @staticmethod
+    def sample(count, most):
+        """Every offset from -1 to count + 1, or, past MOST of them, both
+        ends and offsets spread evenly between."""
+        if count + 3 <= most:
+            return list(range(-1, count + 2))
+        ends = list(range(-1, 9)) + list(range(count - 8, count + 2))
+        step = max(1, count // max(1, most - len(ends)))
+        return sorted(set(ends + list(range(9, count - 8, step))))
+
+    def cmd_text_questions(self, control, limit_ms, most):
+        accessible, _ = self.find(control)
+        if accessible.get_text_iface() is None:
+            raise Failure(f"{control} has no text")
+        count = Atspi.Text.get_character_count(accessible)
+        whole = Atspi.Text.get_text(accessible, 0, -1)
+        limit = float(limit_ms) / 1000
+        asked = hung = wrong = 0
+        slowest = 0.0
+        faults = []
+        for offset in self.sample(count, int(most)):
+            for kind, boundary in self.BOUNDARIES:
+                for question, ask in self.QUESTIONS:
+                    what = f"{kind} {question} {offset}"
+                    asked += 1
+                    began = time.monotonic()
+                    try:
+                        answer = ask(accessible, offset, boundary)
+                    except GLib.Error as error:
+                        # A program that hangs answers nothing more.
+                        hung += 1
+                        faults.append(f"{what}: no answer ({error.message})")
+                        return [asked, hung, wrong, round(slowest * 1000, 1)] + faults[:10]
+                    spent = time.monotonic() - began
+                    slowest = max(slowest, spent)
+                    if spent > limit:
+                        hung += 1
+                        faults.append(f"{what}: {spent * 1000:.0f} ms")
+                    start, end = answer.start_offset, answer.end_offset
+                    if 0 <= start <= end <= count:
+                        right = answer.content == whole[start:end]
+                    else:
+                        right = start == end == -1 and answer.content == ""
+                    if not right:
+                        wrong += 1
+                        faults.append(f"{what}: '{answer.content[:20]}' at {start}..{end}")
+        return [asked, hung, wrong, round(slowest * 1000, 1)] + faults[:10]
+
+    def cmd_characters(self, control):
+        accessible, _ = self.find(control)
+        if accessible.get_text_iface() is None:
+            raise Failure(f"{control} has no text")
+        return [Atspi.Text.get_character_count(accessible)]
+
+    def cmd_boxes(self, control):
+        accessible, _ = self.find(control)
+        if accessible.get_text_iface() is None:
+            raise Failure(f"{control} has no text")
+        boxes = []
+        for offset in range(Atspi.Text.get_character_count(accessible)):
+            box = Atspi.Text.get_character_extents(accessible, offset, Atspi.CoordType.SCREEN)
+            boxes.append(f"{box.x} {box.y} {box.width} {box.height}")
+        return boxes
 
     def run(self):
         for line in sys.stdin:

@@ -306,26 +306,29 @@ void TellTextEvent(QAccessibleEvent* event) {
         PassOn(event);
         return;
     }
-    const QString text = edit->text();
-    const TextBoundaries units(text);
+    // Read only for the events that name a place: any event may come often.
+    const auto offset = [edit](int index) {
+        const QString text = edit->text();
+        return TextBoundaries(text).ToOffset(index);
+    };
     switch (event->type()) {
         case QAccessible::TextInserted: {
             const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
-            QAccessibleTextInsertEvent told(edit, units.ToOffset(inserted->changePosition()),
+            QAccessibleTextInsertEvent told(edit, offset(inserted->changePosition()),
                                             BusText(inserted->textInserted()));
             PassOn(&told);
             return;
         }
         case QAccessible::TextRemoved: {
             const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-            QAccessibleTextRemoveEvent told(edit, units.ToOffset(removed->changePosition()),
+            QAccessibleTextRemoveEvent told(edit, offset(removed->changePosition()),
                                             BusText(removed->textRemoved()));
             PassOn(&told);
             return;
         }
         case QAccessible::TextUpdated: {
             const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-            QAccessibleTextUpdateEvent told(edit, units.ToOffset(updated->changePosition()),
+            QAccessibleTextUpdateEvent told(edit, offset(updated->changePosition()),
                                             BusText(updated->textRemoved()),
                                             BusText(updated->textInserted()));
             PassOn(&told);
@@ -333,7 +336,7 @@ void TellTextEvent(QAccessibleEvent* event) {
         }
         case QAccessible::TextCaretMoved: {
             const auto* moved = static_cast<QAccessibleTextCursorEvent*>(event);
-            QAccessibleTextCursorEvent told(edit, units.ToOffset(moved->cursorPosition()));
+            QAccessibleTextCursorEvent told(edit, offset(moved->cursorPosition()));
             PassOn(&told);
             return;
         }

@@ -25,31 +25,33 @@ QTextLayout* Layout(const QLineEdit& edit) {
     return QLineEditPrivate::get(const_cast<QLineEdit*>(&edit))->control->textLayout();
 }
 
-// The caret in the field, and the same caret in the layout: the field's
-// margins and its scrolling lie between them.
-QRect CaretInField(const QLineEdit& edit) {
-    return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-}
+// Where the layout lies in the field: the caret as the field shows it, and
+// the same caret in the layout, with the field's margins and its scrolling
+// between them. Each costs a walk along the line, so it is found once a
+// question.
+struct Placement {
+    QRect caret;
+    qreal left = 0;  // the layout's x = 0, in the field
+};
 
-QPointF LayoutOrigin(const QLineEdit& edit) {
+Placement Place(const QLineEdit& edit) {
     const QWidgetLineControl* control =
         QLineEditPrivate::get(const_cast<QLineEdit*>(&edit))->control;
-    return QPointF(CaretInField(edit).topLeft() - control->cursorRect().topLeft());
+    const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return {caret, static_cast<qreal>(caret.left() - control->cursorRect().left())};
 }
 
-}  // namespace
-
-QRectF GlyphBox(const QLineEdit& edit, qsizetype from, qsizetype to) {
-    QTextLayout* layout = Layout(edit);
-    if (layout->lineCount() == 0 || from < 0 || from >= to || to > layout->text().size()) {
+// The glyphs drawn for the characters from..to, wherever the line's
+// bidirectional runs put them, in the field; their boxes span their
+// advances.
+QRectF Drawn(QTextLayout& layout, const Placement& placement, qsizetype from, qsizetype to) {
+    if (layout.lineCount() == 0 || from < 0 || from >= to || to > layout.text().size()) {
         return {};
     }
-    // The glyphs drawn for the characters, wherever the line's bidirectional
-    // runs put them; their boxes span their advances.
     qreal left = std::numeric_limits<qreal>::max();
     qreal right = std::numeric_limits<qreal>::lowest();
     for (const QGlyphRun& run :
-         layout->glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
+         layout.glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
         const QRectF drawn = run.boundingRect();
         left = std::min(left, drawn.left());
         right = std::max(right, drawn.right());
@@ -57,9 +59,14 @@ QRectF GlyphBox(const QLineEdit& edit, qsizetype from, qsizetype to) {
     if (left > right) {
         return {};
     }
-    const QRect caret = CaretInField(edit);
-    return {LayoutOrigin(edit).x() + left, static_cast<qreal>(caret.top()), right - left,
-            static_cast<qreal>(caret.height())};
+    return {placement.left + left, static_cast<qreal>(placement.caret.top()), right - left,
+            static_cast<qreal>(placement.caret.height())};
+}
+
+}  // namespace
+
+QRectF GlyphBox(const QLineEdit& edit, qsizetype from, qsizetype to) {
+    return Drawn(*Layout(edit), Place(edit), from, to);
 }
 
 qsizetype GlyphAt(const QLineEdit& edit, QPointF point) {
@@ -67,12 +74,13 @@ qsizetype GlyphAt(const QLineEdit& edit, QPointF point) {
     if (layout->lineCount() == 0) {
         return -1;
     }
-    const qreal x = point.x() - LayoutOrigin(edit).x();
-    const int position = layout->lineAt(0).xToCursor(x, QTextLine::CursorOnCharacter);
+    const Placement placement = Place(edit);
+    const int position =
+        layout->lineAt(0).xToCursor(point.x() - placement.left, QTextLine::CursorOnCharacter);
     if (position < 0 || position >= layout->text().size()) {
         return -1;
     }
-    const QRectF box = GlyphBox(edit, position, layout->nextCursorPosition(position));
+    const QRectF box = Drawn(*layout, placement, position, layout->nextCursorPosition(position));
     const bool inside = point.x() >= box.left() && point.x() < box.right() &&
                         point.y() >= box.top() && point.y() < box.bottom();
     return inside ? position : -1;
