@@ -94,11 +94,13 @@ exit_behind_the_box_ends_nothing() {
     xs_expect "exit status on Выход from the bus" 0 "$XS_STATUS"
 }
 
+# The box keeps the keyboard; once it is closed the focus is where it was.
 fields_take_no_text_or_focus_behind_the_box() {
     open_box
     xs_ask set_text "$second" 77
     xs_ask grab_focus "$first"
     act "$second" SetFocus
+    xs_ask grab_focus "$quit"
     xs_quiet
     expect_field "$second" 5 "behind the box"
     xs_focus
@@ -135,7 +137,7 @@ box_tells_a_nul_as_its_stand_in() {
 xs_run_case "five presses of = behind the box leave one box" presses_of_equals_open_no_second_box
 xs_run_case "Очистить behind the box empties nothing" clear_behind_the_box_empties_nothing
 xs_run_case "Выход behind the box ends nothing" exit_behind_the_box_ends_nothing
-xs_run_case "the fields take no text or focus behind the box" \
+xs_run_case "the window takes no text or focus behind the box" \
     fields_take_no_text_or_focus_behind_the_box
 xs_run_case "= pressed from the bus adds when no box is up" equals_from_the_bus_adds_without_a_box
 xs_run_case "the box tells a NUL as its stand-in" box_tells_a_nul_as_its_stand_in
