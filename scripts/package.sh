@@ -4,10 +4,10 @@
 # Builds the Debian binary package from a clean copy of the tree, as a
 # maintainer would (dpkg-buildpackage, which runs the tests too), and checks
 # it: lintian finds no error or warning in the package or its upload, the
-# package depends on the libraries the program links and the fonts its window
-# asks for, it holds what a desktop and a user need, and the program it
-# installs shows its window and ends with status 0 on "Выход". The package is
-# left in OUTDIR.
+# package depends on the libraries the program links (and the Qt release
+# whose private parts it reads) and the fonts its window asks for, it holds
+# what a desktop and a user need, and the program it installs shows its
+# window and ends with status 0 on "Выход". The package is left in OUTDIR.
 #   scripts/package.sh [OUTDIR]        (default: build-package/)
 # JOBS sets the build's parallelism (default: every core); CC and CXX, if
 # set, choose the compiler as for any build.
@@ -120,6 +120,8 @@ if grep -qE '^[A-Z]: ' "$outdir/lintian.log"; then
     grep -E '^[A-Z]: ' "$outdir/lintian.log" | sed 's/^/  /'
 fi
 
+# The fields read the toolkit's private parts, which tie the program to the
+# one Qt release it was built with: qt6-base-abi names that release.
 check "the package depends on the libraries the program links and on its fonts" \
     expect_equal "fonts-liberation
 libc6
@@ -127,7 +129,8 @@ libgcc-s1
 libqt6core6
 libqt6gui6
 libqt6widgets6
-libstdc++6" "$(dpkg-deb -f "$package" Depends | package_names)"
+libstdc++6
+qt6-base-abi" "$(dpkg-deb -f "$package" Depends | package_names)"
 check "the package recommends the toolkit's Russian texts and its Wayland plugin" \
     expect_equal "qt6-translations-l10n
 qt6-wayland" "$(dpkg-deb -f "$package" Recommends | package_names)"

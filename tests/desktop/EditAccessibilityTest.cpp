@@ -536,32 +536,42 @@ TEST_F(AccessibleFields, PlaceCharactersAlikeWhereverTheCaretIs) {
 class AccessibleFieldsTiming : public AccessibleFields {};
 
 TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteWithin10Milliseconds) {
+    struct Row {
+        std::string name;
+        QString piece;
+    };
+    const std::vector<Row> rows = {
+        {"sentences", u"Hi. 12 $FF -5 "_s},
+        {"right to left and beyond 16 bits", u"Hi. 12 \u05E9\u05DC\u05D5\u05DD \U0001F600 "_s},
+    };
     QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
-    QString mebibyte;
-    while (mebibyte.size() < (1 << 20)) {
-        mebibyte += u"Hi. 12 $FF -5 "_s;
-    }
-    Edit(field)->setText(mebibyte);
-    const int characters = text->characterCount();
-    for (const int caret : {0, characters / 2, characters}) {
-        text->setCursorPosition(caret);
-        Edit(field)->repaint();
-        for (const int offset :
-             {0, std::min(caret, characters - 1), characters / 3, characters - 1}) {
-            SCOPED_TRACE("character " + std::to_string(offset) + ", caret at " +
-                         std::to_string(caret));
-            QElapsedTimer timer;
-            timer.start();
-            const QRect box = text->characterRect(offset);
-            EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the box";
-            timer.restart();
-            const int found = text->offsetAtPoint(box.center());
-            EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the character at a point";
-            EXPECT_FALSE(box.isEmpty());
-            if (field->rect().contains(box)) {
-                EXPECT_EQ(found, offset);
+    for (const Row& row : rows) {
+        QString mebibyte;
+        while (mebibyte.size() < (1 << 20)) {
+            mebibyte += row.piece;
+        }
+        Edit(field)->setText(mebibyte);
+        const int characters = text->characterCount();
+        for (const int caret : {0, characters / 2, characters}) {
+            text->setCursorPosition(caret);
+            Edit(field)->repaint();
+            for (const int offset :
+                 {0, std::min(caret, characters - 1), characters / 3, characters - 1}) {
+                SCOPED_TRACE(row.name + ", character " + std::to_string(offset) + ", caret at " +
+                             std::to_string(caret));
+                QElapsedTimer timer;
+                timer.start();
+                const QRect box = text->characterRect(offset);
+                EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the box";
+                timer.restart();
+                const int found = text->offsetAtPoint(box.center());
+                EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the character at a point";
+                EXPECT_FALSE(box.isEmpty());
+                if (field->rect().contains(box)) {
+                    EXPECT_EQ(found, offset);
+                }
             }
         }
     }

@@ -191,7 +191,7 @@ public:
             return {};
         }
         const Span drawn = units.At(offset, TextBoundaries::Unit::Character);
-        const QRectF box = GlyphBox(*edit(), units.ToIndex(drawn.start), units.ToIndex(drawn.end));
+        const QRectF box = glyphs_.Box(units.ToIndex(drawn.start), units.ToIndex(drawn.end));
         if (box.isEmpty()) {
             return {};
         }
@@ -200,7 +200,7 @@ public:
     }
 
     int offsetAtPoint(const QPoint& point) const override {
-        const qsizetype index = GlyphAt(*edit(), QPointF(edit()->mapFromGlobal(point)));
+        const qsizetype index = glyphs_.At(QPointF(edit()->mapFromGlobal(point)));
         return index < 0 ? -1 : TextBoundaries(edit()->displayText()).ToOffset(index);
     }
 
@@ -236,6 +236,8 @@ private:
     // Behind a modal window the field takes no text, caret, selection or
     // focus from an assistive technology, as it takes none from the keys.
     bool Held() const { return IsBlockedByModalWindow(*edit()); }
+
+    LineEditGlyphs glyphs_{*edit()};
 
     bool Hidden(int* startOffset, int* endOffset) const {
         if (edit()->echoMode() == QLineEdit::Normal) {
