@@ -125,4 +125,35 @@ TEST_F(AccessibleForm1, AnnouncesTheErrorBoxAsAnAlertWithItsText) {
         << alert.texts.join(QStringLiteral(" | ")).toStdString();
 }
 
+struct BoxTextRow {
+    std::string name;
+    std::string addend;
+    QString heard;  // the error box's text as assistive technologies read it
+};
+
+// The bus carries no NUL: the box's text is told with a stand-in for each,
+// one for one, while the box itself quotes the addend as it stands.
+TEST_F(AccessibleForm1, TellsTheErrorBoxsWholeTextWithAStandInForEachNul) {
+    using namespace std::string_literals;
+    const std::vector<BoxTextRow> rows = {
+        {"no NUL", "12a", QStringLiteral("'12a' is not a valid integer value.")},
+        {"a NUL inside",
+         "12\0"s
+         "3",
+         u"'12\u24003' is not a valid integer value."_qs},
+        {"NULs only", "\0\0"s, u"'\u2400\u2400' is not a valid integer value."_qs},
+    };
+    for (const BoxTextRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        announcements.clear();
+        form.Edit1->SetText(row.addend);
+        const BoxRecorder boxes;
+        form.Button1->click();
+        ASSERT_EQ(boxes.Seen().size(), 1U) << "message boxes";
+        EXPECT_EQ(boxes.Seen().front().text.size(), row.heard.size()) << "the box quotes it whole";
+        ASSERT_EQ(announcements.size(), 1U) << "alerts announced";
+        EXPECT_EQ(announcements.front().texts, QStringList{row.heard});
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #   sr_start_program build/app/summator
 #   sr_mark; sr_key Tab
 #   sr_expect "the second addend" "Слагаемое 2 text."
+#   sr_answers "Сумматор" || sr_fail "the window stopped answering"
 #   sr_finish                     # prints "N passed, N failed", exits 0 or 1
 #
 # - What Orca says is read from its debug file, a line for each utterance.
@@ -223,7 +224,34 @@ sr_key() {
 }
 
 sr_type() {
-    xdotool type --delay 100 "$1"
+    xdotool type --delay 100 -- "$1"
+}
+
+# sr_answers NAME: true when the program answers a question on the
+# accessibility bus, the name of its window, within SR_ANSWER_TIMEOUT seconds
+# (default 5), and the name is NAME. A program that has stopped answering
+# fails it; nothing waits for it longer.
+sr_answers() {
+    timeout "${SR_ANSWER_TIMEOUT:-5}" /usr/bin/python3 - "$SR_PROGRAM_PID" "$1" <<'PYTHON'
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+pid, name = int(sys.argv[1]), sys.argv[2]
+desktop = Atspi.get_desktop(0)
+desktop.set_cache_mask(Atspi.Cache.NONE)
+for i in range(desktop.get_child_count()):
+    app = desktop.get_child_at_index(i)
+    if app is None or app.get_process_id() != pid:
+        continue
+    app.set_cache_mask(Atspi.Cache.NONE)
+    names = [app.get_child_at_index(j).get_name() for j in range(app.get_child_count())]
+    sys.exit(0 if name in names else 1)
+sys.exit(1)
+PYTHON
 }
 
 # True when LINE... have been said one after the other since the mark.

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 # Сумматор as a blind user hears it: Orca on a private desktop, the keyboard
-# only, and what Orca says checked line by line.
+# only, and what Orca says checked line by line, moving through the fields'
+# texts by character, by word, to either end and selecting too.
 #
 # Usage: screen_reader_test.sh PROGRAM
 # PROGRAM is the built program, whose file is named summator: the error box
@@ -72,6 +73,61 @@ sr_expect "the error box, spoken as an alert" "alert summator." \
 sr_mark
 sr_key Return
 sr_expect "the focus back on = after the box" "= push button."
+
+# Moving through a field's text, a key at a time: what Orca says of each
+# move, and that the window still answers after it. A window that has stopped
+# answering ends the test there.
+#   move_through TEXT STEP...   each STEP is KEY|LINE|LINE..., the lines said
+#                               one after the other for that key
+move_through() {
+    local text=$1 step key
+    shift
+    sr_mark
+    sr_key ctrl+a
+    sr_type "$text"
+    sr_expect "'$text' typed" "${text: -1} "
+    sleep 0.5
+    for step in "$@"; do
+        IFS='|' read -r -a lines <<<"$step"
+        key=${lines[0]}
+        sr_mark
+        sr_key "$key"
+        sr_expect "$key in '$text'" "${lines[@]:1}"
+        sr_answers "Сумматор" || sr_fail "the window stopped answering after $key in '$text'"
+    done
+}
+
+sr_mark
+sr_key shift+Tab shift+Tab
+sr_expect "Shift+Tab back to the first addend" "Слагаемое 1 text."
+
+move_through '$FF' 'Home|$' 'Right|F' 'Right|F' 'Left|F' 'End|blank' \
+    'ctrl+Left|FF' 'ctrl+Left|$' 'ctrl+Right|$' 'ctrl+Right|FF' 'Home|$' \
+    'shift+Right|$|selected' 'shift+End|FF|selected' 'shift+Home|$FF|unselected' \
+    'End|blank' 'shift+Left|F|selected' 'shift+Home|$F|selected'
+move_through ' 42' 'Home| ' 'Right|4' 'Right|2' 'Left|4' 'End|blank' \
+    'ctrl+Left|42' 'ctrl+Left| ' 'ctrl+Right| ' 'ctrl+Right|42' 'Home| ' \
+    'shift+Right| |selected' 'shift+End|42|selected' 'shift+Home| 42|unselected' \
+    'End|blank' 'shift+Left|2|selected' 'shift+Home| 4|selected'
+
+sr_mark
+sr_key Tab
+sr_expect "Tab to the second addend" "Слагаемое 2 text."
+
+move_through '-5' 'Home|-' 'Right|5' 'Right|blank' 'Left|5' 'End|blank' \
+    'ctrl+Left|5' 'ctrl+Left|-' 'ctrl+Right|-' 'ctrl+Right|5' 'Home|-' \
+    'shift+Right|-|selected' 'shift+End|5|selected' 'shift+Home|-5|unselected' \
+    'End|blank' 'shift+Left|5|selected' 'shift+Home|-|selected'
+# At either end of the one word, Ctrl+Left and Ctrl+Right move nowhere: Orca
+# says only the key.
+move_through '123' 'Home|1' 'Right|2' 'Right|3' 'Left|2' 'End|blank' \
+    'ctrl+Left|123' 'ctrl+Left|left control ' 'ctrl+Right|123' 'ctrl+Right|left control ' \
+    'Home|1' 'shift+Right|1|selected' 'shift+End|23|selected' 'shift+Home|123|unselected' \
+    'End|blank' 'shift+Left|3|selected' 'shift+Home|12|selected'
+
+sr_mark
+sr_key Tab
+sr_expect "Tab on to =" "= push button."
 
 sr_mark
 sr_key Tab Tab Return

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 """Reads a running program's window from the accessibility bus (AT-SPI), as a
-screen reader sees it, and changes nothing in it.
+screen reader sees it. Only the commands under "Acting" change anything, and
+only as an assistive technology would: through the bus, not the keyboard.
 
 desktop.sh runs it as a co-process; it reads one request a line on standard
 input and writes one reply a line on standard output:
@@ -53,6 +54,12 @@ Commands:
                           LEFT TOP WIDTH HEIGHT, as the bus gives them
     quit                  ends the driver
 
+Acting (each replies with what the program answered, true or false):
+    act CONTROL ACTION    does the control's action of that name ("Press",
+                          "SetFocus"), as a switch or voice control would
+    set_text CONTROL T    replaces the text of an editable control with T
+    grab_focus CONTROL    asks the control to take the keyboard focus
+
 Positions: Qt reports extents in device-independent pixels, X works in device
 pixels (they differ when QT_SCALE_FACTOR is set). The driver maps a control's
 extents through its top-level window: the window's extents on the bus against
@@ -84,6 +91,10 @@ def escape(value):
 
 def unescape(value):
     return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), value)
+
+
+def answer(done):
+    return "true" if done else "false"
 
 
 def states_of(accessible):
@@ -360,6 +371,24 @@ class Driver:
             for a, _ in self.walk(window, window)
             if "showing" in states_of(a)
         ]
+
+    def cmd_act(self, control, action):
+        accessible, _ = self.find(control)
+        names = [Atspi.Action.get_action_name(accessible, i)
+                 for i in range(Atspi.Action.get_n_actions(accessible))]
+        if action not in names:
+            raise Failure(f"{control} has no action '{action}', only {names}")
+        return [answer(Atspi.Action.do_action(accessible, names.index(action)))]
+
+    def cmd_set_text(self, control, text):
+        accessible, _ = self.find(control)
+        if accessible.get_editable_text_iface() is None:
+            raise Failure(f"{control} has no editable text")
+        return [answer(Atspi.EditableText.set_text_contents(accessible, text))]
+
+    def cmd_grab_focus(self, control):
+        accessible, _ = self.find(control)
+        return [answer(Atspi.Component.grab_focus(accessible))]
 
     def cmd_alert(self, title):
         alert, _ = self.wait_for(lambda: self.find(f"alert:{title}"), f"for an alert '{title}'")

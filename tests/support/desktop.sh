@@ -77,6 +77,9 @@
 #   xs_click_at X Y [BUTTON]      clicks at screen coordinates
 #   xs_type TEXT, xs_key KEY...   types, presses keys (xdotool's names)
 #   xs_offer_clipboard TEXT       puts TEXT on the clipboard, for a paste (xclip)
+#   xs_offer_clipboard_escaped TEXT
+#                                 the same, with printf's backslash escapes in
+#                                 TEXT, for what a shell word cannot hold (\0)
 # X windows (under a window manager)
 #   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
 #                                 frame's edges "LEFT RIGHT TOP BOTTOM"
@@ -468,11 +471,24 @@ xs_click_at() {
 # the foreground here, a child of this shell, so that it is ended and reaped
 # with the case.
 xs_offer_clipboard() {
+    xs_offer_clipboard_as '%s' "$1"
+}
+
+xs_offer_clipboard_escaped() {
+    xs_offer_clipboard_as '%b' "$1"
+}
+
+# xs_offer_clipboard_as FORMAT TEXT: offers what printf makes of TEXT, byte
+# for byte (a shell variable holds no NUL, so the bytes are compared).
+xs_offer_clipboard_as() {
     xs_end_clipboard
-    printf '%s' "$1" | xclip -quiet -i -selection clipboard -t UTF8_STRING >/dev/null 2>&1 &
+    # shellcheck disable=SC2059  # the format is one of the two above
+    printf "$1" "$2" | xclip -quiet -i -selection clipboard -t UTF8_STRING >/dev/null 2>&1 &
     XS_CLIPBOARD_PID=$!
-    local waited=0
-    until [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]; do
+    local waited=0 expected
+    # shellcheck disable=SC2059
+    expected=$(printf "$1" "$2" | od -An -tx1)
+    until [ "$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | od -An -tx1)" = "$expected" ]; do
         xs_tick waited || xs_fail "cannot set the clipboard"
     done
 }

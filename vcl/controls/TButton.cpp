@@ -6,12 +6,18 @@
 #include <QKeyEvent>
 
 #include "EventDispatch.h"
+#include "ModalBlocking.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // Outside a dialog no button is a default button; it must not become one
     // on focus either, whatever the style says.
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
+        // Keys and mouse cannot reach a button behind a modal window; an
+        // assistive technology's "press" can.
+        if (IsBlockedByModalWindow(*this)) {
+            return;
+        }
         DispatchEvent([this] {
             if (OnClick) {
                 OnClick(this);

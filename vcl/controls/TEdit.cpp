@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <limits>
 
 #include "CaretBlink.h"
@@ -13,7 +14,7 @@
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // A field holds whatever is typed or pasted into it; nothing is cut off.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, [this] { caretBlink_.Update(*this); });
+    connect(this, &QLineEdit::textChanged, this, &TEdit::UpdateCaretBlink);
 }
 
 std::string TEdit::Text() const {
@@ -36,5 +37,14 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     if (!leftClick && !returning) {
         selectAll();
     }
-    caretBlink_.Update(*this);
+    UpdateCaretBlink();
+}
+
+void TEdit::UpdateCaretBlink() {
+    if (caretBlink_.Update(*this)) {
+        // A key's release shows the caret and starts its blink again; the
+        // field's own handler does, without the key going anywhere else.
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
+        QLineEdit::keyReleaseEvent(&release);
+    }
 }

@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "BusText.h"
 #include "ScrolledText.h"
 
 namespace {
@@ -80,6 +81,15 @@ void ScrollLongText(QMessageBox& box) {
     grid->addWidget(view, row, column, rows, columns);
 }
 
+// Assistive technologies read the box's text from its label, over a bus that
+// would cut it short at a NUL: they are told the text with a stand-in for
+// each, while the label shows it as it stands.
+void TellWholeText(QMessageBox& box) {
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(BusText(box.text()));
+    }
+}
+
 }  // namespace
 
 void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
@@ -91,6 +101,7 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     // The text quotes what the user typed: it is shown as it stands, never
     // read as markup.
     box.setTextFormat(Qt::PlainText);
+    TellWholeText(box);
     box.setWindowModality(Qt::ApplicationModal);
     ScrollLongText(box);
     // Ctrl+C copies the box, which the toolkit does only on Windows.

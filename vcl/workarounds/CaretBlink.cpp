@@ -28,7 +28,7 @@ QObject* LineControl(const QLineEdit& field) {
 
 }  // namespace
 
-void CaretBlink::Update(QLineEdit& field) {
+bool CaretBlink::Update(QLineEdit& field) {
     held_ = field.hasFocus() && field.text().size() > kLongestBlinkingText;
     if (held_ && !watching_) {
         if (QObject* control = LineControl(field); control != nullptr) {
@@ -36,6 +36,7 @@ void CaretBlink::Update(QLineEdit& field) {
             watching_ = true;
         }
     }
+    return held_;
 }
 
 bool CaretBlink::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 
 #include "BusText.h"
 #include "LineEditGlyphs.h"
+#include "ModalBlocking.h"
 #include "TextBoundaries.h"
 
 namespace {
@@ -62,6 +63,9 @@ public:
     }
 
     void setText(QAccessible::Text kind, const QString& text) override {
+        if (Held()) {
+            return;
+        }
         if (kind != QAccessible::Value) {
             QAccessibleWidget::setText(kind, text);
             return;
@@ -86,6 +90,13 @@ public:
         state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
         state.selectableText = true;
         return state;
+    }
+
+    // Taking the focus is one of the widget's actions.
+    void doAction(const QString& actionName) override {
+        if (!Held()) {
+            QAccessibleWidget::doAction(actionName);
+        }
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -137,7 +148,11 @@ public:
 
     int cursorPosition() const override { return Offset(edit()->cursorPosition()); }
 
-    void setCursorPosition(int position) override { edit()->setCursorPosition(Index(position)); }
+    void setCursorPosition(int position) override {
+        if (!Held()) {
+            edit()->setCursorPosition(Index(position));
+        }
+    }
 
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
 
@@ -155,13 +170,13 @@ public:
     }
 
     void removeSelection(int selectionIndex) override {
-        if (selectionIndex == 0) {
+        if (selectionIndex == 0 && !Held()) {
             edit()->deselect();
         }
     }
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0) {
+        if (selectionIndex == 0 && !Held()) {
             const int start = Index(startOffset);
             edit()->setSelection(start, Index(endOffset) - start);
         }
@@ -190,10 +205,14 @@ public:
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override {
+        if (Held()) {
+            return;
+        }
         edit()->setCursorPosition(Index(endIndex));
         edit()->setCursorPosition(Index(startIndex));
     }
 
+    // Deleting and inserting are replacing too, and held off with it.
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, QString());
     }
@@ -201,6 +220,9 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (Held()) {
+            return;
+        }
         const QString old = edit()->text();
         const TextBoundaries units(old);
         const qsizetype start = units.ToIndex(startOffset);
@@ -210,6 +232,10 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    // Behind a modal window the field takes no text, caret, selection or
+    // focus from an assistive technology, as it takes none from the keys.
+    bool Held() const { return IsBlockedByModalWindow(*edit()); }
 
     LineEditGlyphs glyphs_{*edit()};
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QEvent>
+#include <QImage>
 #include <QObject>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,8 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "TEdit.h"
 
@@ -133,6 +137,60 @@ TEST(CaretBlink, BlinksAgainInAFieldEmptiedWhileAway) {
     window.field->SetText("");
     window.field->setFocus(Qt::TabFocusReason);
     EXPECT_GE(window.IdlePaints(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the field shows its caret now: a dark stroke where the caret
+// stands, in a text that ends with spaces, so that no glyph is there.
+bool CaretShows(TEdit& field) {
+    const QImage image = field.grab().toImage();
+    const QRect caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    // Within the frame, which is dark too.
+    const QRect inside = field.contentsRect().adjusted(1, 1, -1, -1);
+    const QPoint middle = caret.center();
+    for (int x = middle.x() - 1; x <= middle.x() + 1; ++x) {
+        for (int y = middle.y() - 2; y <= middle.y() + 2; ++y) {
+            if (inside.contains(x, y) && qGray(image.pixel(x, y)) < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct PhaseRow {
+    std::string_view name;
+    bool shownWhenTheTextGrows;
+};
+
+// The text grows past the limit without a key, as an assistive technology
+// sets it, in whichever phase of its blink the caret is then.
+TEST(CaretBlink, ShowsTheStillCaretWhateverPhaseTheBlinkWasIn) {
+    const std::vector<PhaseRow> rows = {
+        {"shown", true},
+        {"hidden", false},
+    };
+    for (const PhaseRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window window;
+        window.field->setFocus(Qt::TabFocusReason);
+        window.field->SetText("5   ");
+        ASSERT_TRUE(window.field->hasFocus());
+        // Nothing runs between this look and the change below, so the
+        // caret is in that phase when the text grows.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return CaretShows(*window.field) == row.shownWhenTheTextGrows; }, 3000));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.field);
+        ASSERT_NE(accessible, nullptr);
+        accessible->setText(QAccessible::Value, QStringLiteral("5") + QString(10'000, u' '));
+        ASSERT_EQ(window.field->Text().size(), 10'001u);
+        // Longer than a whole blink, on and off.
+        QTest::qWait(kWatchMs);
+        EXPECT_TRUE(CaretShows(*window.field));
+    }
 }
 
 }  // namespace

@@ -30,5 +30,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void UpdateCaretBlink();
+
     CaretBlink caretBlink_;
 };

@@ -19,7 +19,10 @@ class CaretBlink : public QObject {
     Q_OBJECT
 
 public:
-    void Update(QLineEdit& field);
+    // True while the caret is held still: the field is then to show it
+    // anew, as it does on a key's release, for the hold may have begun in
+    // the hidden half of a blink, and would keep it hidden.
+    [[nodiscard]] bool Update(QLineEdit& field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

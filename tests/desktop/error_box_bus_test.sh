@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+# The error box as assistive technologies meet it on the accessibility bus.
+# While it is up, what they ask of the window behind it (press a button, set
+# a field's text, move the focus) does nothing, as keys and mouse do nothing;
+# the box's own OK still closes it, and once it is closed the same requests
+# work again. Its text is told whole, a NUL in it too.
+#   error_box_bus_test.sh EXECUTABLE
+set -uo pipefail
+here=$(dirname "$0")
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$here/../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
+
+summator_setup "${1:?usage: error_box_bus_test.sh EXECUTABLE}"
+
+# The toolkit clicks a pressed button a tenth of a second after the request.
+press_gap=0.15
+
+# A window with `zz` and 5 in the addends and the error box for `zz` up; the
+# focus was on "=" when it opened.
+open_box() {
+    start
+    set_field "$first" zz
+    set_field "$second" 5
+    xs_click "$equals"
+    xs_alert "$title"
+    xs_expect "the error box's text" "'zz' is not a valid integer value." "$XS_ALERT_TEXT"
+}
+
+# act CONTROL ACTION: asks for the action; the program must say it took it.
+act() {
+    xs_ask act "$1" "$2"
+}
+
+# The box is closed by pressing its OK on the bus; every request given before
+# has been carried out by the time it is gone.
+close_box_from_the_bus() {
+    act "push button:OK" Press
+    xs_wait_gone "$box"
+}
+
+# The window as the box found it, and it answers again: its "=" gives the box
+# once more.
+expect_window_as_before() {
+    expect_field "$first" zz "after the box"
+    expect_field "$second" 5 "after the box"
+    xs_wait_focus "$equals"
+    xs_running || xs_fail "the program has ended"
+}
+
+presses_of_equals_open_no_second_box() {
+    open_box
+    local _
+    for _ in 1 2 3 4 5; do
+        act "$equals" Press
+        sleep "$press_gap"
+    done
+    xs_quiet
+    shown_boxes
+    xs_expect "error boxes showing after five presses of =" 1 "$XS_COUNT"
+    close_box_from_the_bus
+    xs_quiet
+    shown_boxes
+    xs_expect "error boxes showing once OK is pressed" 0 "$XS_COUNT"
+    expect_window_as_before
+}
+
+clear_behind_the_box_empties_nothing() {
+    open_box
+    act "$clear" Press
+    sleep "$press_gap"
+    expect_field "$first" zz "behind the box"
+    expect_field "$sum" "" "behind the box"
+    close_box_from_the_bus
+    expect_window_as_before
+}
+
+exit_behind_the_box_ends_nothing() {
+    open_box
+    act "$quit" Press
+    sleep "$press_gap"
+    xs_quiet
+    xs_running || xs_fail "Выход ended the program behind the box"
+    shown_boxes
+    xs_expect "error boxes showing after Выход" 1 "$XS_COUNT"
+    close_box_from_the_bus
+    expect_window_as_before
+    # Without the box the same request is carried out.
+    act "$quit" Press
+    xs_wait_exit
+    xs_expect "exit status on Выход from the bus" 0 "$XS_STATUS"
+}
+
+# The box keeps the keyboard; once it is closed the focus is where it was.
+fields_take_no_text_or_focus_behind_the_box() {
+    open_box
+    xs_ask set_text "$second" 77
+    xs_ask grab_focus "$first"
+    act "$second" SetFocus
+    xs_ask grab_focus "$quit"
+    xs_quiet
+    expect_field "$second" 5 "behind the box"
+    xs_focus
+    xs_expect "the focus behind the box" "push button:OK" "$XS_FOCUS"
+    close_box_from_the_bus
+    expect_window_as_before
+    # Without the box the same requests are carried out.
+    xs_ask set_text "$second" 77
+    expect_field "$second" 77 "without the box"
+    act "$second" SetFocus
+    xs_wait_focus "$second"
+}
+
+equals_from_the_bus_adds_without_a_box() {
+    start
+    set_field "$first" 2
+    set_field "$second" 40
+    act "$equals" Press
+    expect_field "$sum" 42
+    shown_boxes
+    xs_expect "error boxes showing" 0 "$XS_COUNT"
+}
+
+# The bus carries no NUL; the box's text is told with a stand-in for it.
+box_tells_a_nul_as_its_stand_in() {
+    start
+    xs_offer_clipboard_escaped '12\x003'
+    xs_key ctrl+v
+    xs_click "$equals"
+    xs_alert "$title"
+    xs_expect "the error box's text" "'12␀3' is not a valid integer value." "$XS_ALERT_TEXT"
+}
+
+xs_run_case "five presses of = behind the box leave one box" presses_of_equals_open_no_second_box
+xs_run_case "Очистить behind the box empties nothing" clear_behind_the_box_empties_nothing
+xs_run_case "Выход behind the box ends nothing" exit_behind_the_box_ends_nothing
+xs_run_case "the window takes no text or focus behind the box" \
+    fields_take_no_text_or_focus_behind_the_box
+xs_run_case "= pressed from the bus adds when no box is up" equals_from_the_bus_adds_without_a_box
+xs_run_case "the box tells a NUL as its stand-in" box_tells_a_nul_as_its_stand_in
+xs_finish
