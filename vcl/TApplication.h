@@ -58,6 +58,9 @@ private:
     struct Toolkit;
 
     void AddForm(const std::function<std::unique_ptr<TForm>()>& create);
+    // Ends the message loop with status 1 once the main form's window is
+    // gone without the form closing.
+    void EndWithoutWindow();
     // Runs one step of the start; a failure is reported and fails the start.
     void StartStep(const std::function<void()>& step);
 
