@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "PixelPicture.h"
+#include "PixelPictureSvg.h"
 
 namespace {
 

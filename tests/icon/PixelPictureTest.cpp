@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PixelPicture.h"
+#include "PixelPictureSvg.h"
 
 namespace {
 

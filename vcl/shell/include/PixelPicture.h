@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 
 // A pixel picture, such as a 16-colour icon, at another size without the blur
@@ -14,8 +13,3 @@
 // weighted by coverage and by opacity, so that no line of the picture is lost.
 // Each direction is handled on its own. The result is ARGB32.
 QImage ResizedPixelPicture(const QImage& picture, int width, int height);
-
-// The picture as an SVG document, one unit a pixel: a square for each pixel,
-// runs of one colour along a row merged into one rectangle, transparent pixels
-// left out. Scaled by a renderer, its edges stay as sharp as the screen allows.
-QByteArray PixelPictureSvg(const QImage& picture);
