@@ -16,6 +16,7 @@
 #include "FormAccessibility.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
+#include "ScaleFactor.h"
 #include "Utf8.h"
 
 namespace {
@@ -60,6 +61,7 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
     // Until the windowing system tells the size of its frame, the client
     // area takes the whole stored size.
     const QSize client = ClientSize(designedFrame_.size());
+    KeepScaleWithinScreen(QRect(designedFrame_.topLeft(), client));
     setGeometry(QRect(PlaceOnScreen(client), client));
 }
 
