@@ -61,6 +61,12 @@ void KeepScaleFactorPaintable() {
     }
 }
 
+namespace {
+
+constexpr int kFrameRounding = 2;
+
+}  // namespace
+
 void KeepScaleWithinScreen(const QRect& frame) {
     if (frame.isEmpty() || !QGuiApplication::allWindows().isEmpty()) {
         return;
@@ -75,10 +81,14 @@ void KeepScaleWithinScreen(const QRect& frame) {
     // In the screen's own pixels, which no scale changes. Below 1 the
     // toolkit cannot paint: a window larger than its screen keeps that, and
     // so does a screen's own factor below it (QT_SCREEN_SCALE_FACTORS).
+    // A window manager's frame edges are counted in whole device-independent
+    // pixels, each off by up to half of one: two more on each side keep the
+    // frame within the screen however they round.
     const QRect available = screen->handle()->availableGeometry();
+    const QSize held = frame.size() + QSize(kFrameRounding, kFrameRounding);
     const double largest =
-        std::max(1.0, std::min(static_cast<double>(available.width()) / frame.width(),
-                               static_cast<double>(available.height()) / frame.height()));
+        std::max(1.0, std::min(static_cast<double>(available.width()) / held.width(),
+                               static_cast<double>(available.height()) / held.height()));
     const double factor = QHighDpiScaling::factor(screen);
     const double lowest = PaintsBelowOneToOne() ? 0.0 : 1.0;
     if (factor >= lowest && factor <= largest) {
