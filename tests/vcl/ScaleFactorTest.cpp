@@ -53,4 +53,37 @@ TEST(KeepScaleFactorPaintable, TakesAFactorThatTheToolkitCannotPaintAsOne) {
     qunsetenv("QT_SCALE_FACTOR");
 }
 
+// A screen's own factor that is not finite leaves the toolkit with no window
+// at all; every other entry is left to the toolkit, and to the bound it is
+// given once the window's size is known.
+TEST(KeepScaleFactorPaintable, TakesAScreensFactorThatIsNotFiniteAsOne) {
+    qunsetenv("QT_SCALE_FACTOR");
+    const std::vector<ScaleFactorRow> rows = {
+        {"not finite", "inf", "1"},
+        {"negative and not finite", "-inf", "1"},
+        {"not a number at all", "nan", "1"},
+        {"one screen of several", "1.5;inf;2", "1.5;1;2"},
+        {"a named screen", "HDMI-1=inf;DP-2=2", "HDMI-1=1;DP-2=2"},
+        {"finite, however large", "1e308", "1e308"},
+        {"below one", "0.5", "0.5"},
+        {"no number", "large", "large"},
+        {"none", std::nullopt, std::nullopt},
+    };
+    for (const ScaleFactorRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.set) {
+            qputenv("QT_SCREEN_SCALE_FACTORS", *row.set);
+        } else {
+            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        }
+        KeepScaleFactorPaintable();
+        if (row.seen) {
+            EXPECT_EQ(qgetenv("QT_SCREEN_SCALE_FACTORS").toStdString(), row.seen->toStdString());
+        } else {
+            EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"));
+        }
+    }
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
 }  // namespace
