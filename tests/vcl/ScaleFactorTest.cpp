@@ -19,6 +19,26 @@ struct ScaleFactorRow {
     std::optional<QByteArray> seen;  // by the toolkit, once it starts
 };
 
+// Sets `variable` as each row says, lets KeepScaleFactorPaintable act on it
+// and checks what the toolkit would then see; unsets it at the end.
+void ExpectSeen(const char* variable, const std::vector<ScaleFactorRow>& rows) {
+    for (const ScaleFactorRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.set) {
+            qputenv(variable, *row.set);
+        } else {
+            qunsetenv(variable);
+        }
+        KeepScaleFactorPaintable();
+        if (row.seen) {
+            EXPECT_EQ(qgetenv(variable).toStdString(), row.seen->toStdString());
+        } else {
+            EXPECT_FALSE(qEnvironmentVariableIsSet(variable));
+        }
+    }
+    qunsetenv(variable);
+}
+
 // Before any toolkit starts, as in the program, where it must act.
 TEST(KeepScaleFactorPaintable, TakesAFactorThatTheToolkitCannotPaintAsOne) {
     ASSERT_FALSE(PaintsBelowOneToOne()) << "Qt now paints below a ratio of 1: drop the limit";
@@ -36,21 +56,7 @@ TEST(KeepScaleFactorPaintable, TakesAFactorThatTheToolkitCannotPaintAsOne) {
         {"empty", "", ""},
         {"none", std::nullopt, std::nullopt},
     };
-    for (const ScaleFactorRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.set) {
-            qputenv("QT_SCALE_FACTOR", *row.set);
-        } else {
-            qunsetenv("QT_SCALE_FACTOR");
-        }
-        KeepScaleFactorPaintable();
-        if (row.seen) {
-            EXPECT_EQ(qgetenv("QT_SCALE_FACTOR").toStdString(), row.seen->toStdString());
-        } else {
-            EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-        }
-    }
-    qunsetenv("QT_SCALE_FACTOR");
+    ExpectSeen("QT_SCALE_FACTOR", rows);
 }
 
 // A screen's own factor that is not finite leaves the toolkit with no window
@@ -69,21 +75,7 @@ TEST(KeepScaleFactorPaintable, TakesAScreensFactorThatIsNotFiniteAsOne) {
         {"no number", "large", "large"},
         {"none", std::nullopt, std::nullopt},
     };
-    for (const ScaleFactorRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.set) {
-            qputenv("QT_SCREEN_SCALE_FACTORS", *row.set);
-        } else {
-            qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        }
-        KeepScaleFactorPaintable();
-        if (row.seen) {
-            EXPECT_EQ(qgetenv("QT_SCREEN_SCALE_FACTORS").toStdString(), row.seen->toStdString());
-        } else {
-            EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"));
-        }
-    }
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    ExpectSeen("QT_SCREEN_SCALE_FACTORS", rows);
 }
 
 }  // namespace
