@@ -44,7 +44,9 @@ public:
     }
 
     // Shows the main form and handles messages until the application is
-    // terminated; returns the process's exit status.
+    // terminated; returns the process's exit status: 0 once the main form has
+    // closed, 1 where its window went without closing (destroyed by another
+    // program) and after a failed start.
     int Run();
     void Terminate();
 
