@@ -120,6 +120,8 @@ if grep -qE '^[A-Z]: ' "$outdir/lintian.log"; then
     grep -E '^[A-Z]: ' "$outdir/lintian.log" | sed 's/^/  /'
 fi
 
+# qt6-base-abi: the scale's bound uses the toolkit's private interface, which
+# holds only for the Qt release the program is built with.
 check "the package depends on the libraries the program links and on its fonts" \
     expect_equal "fonts-liberation
 libc6
@@ -127,7 +129,8 @@ libgcc-s1
 libqt6core6
 libqt6gui6
 libqt6widgets6
-libstdc++6" "$(dpkg-deb -f "$package" Depends | package_names)"
+libstdc++6
+qt6-base-abi" "$(dpkg-deb -f "$package" Depends | package_names)"
 check "the package recommends the toolkit's Russian texts and its Wayland plugin" \
     expect_equal "qt6-translations-l10n
 qt6-wayland" "$(dpkg-deb -f "$package" Recommends | package_names)"
