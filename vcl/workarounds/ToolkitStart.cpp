@@ -60,7 +60,9 @@ void SetFailureLine(const std::string& line) {
 
 [[noreturn]] void EndTheStart() {
     const int to = state.standardError >= 0 ? state.standardError : STDERR_FILENO;
-    static_cast<void>(::write(to, state.failureLine.data(), state.failureLength));
+    // Nothing is left to tell a failure to write to.
+    [[maybe_unused]] const ssize_t written =
+        ::write(to, state.failureLine.data(), state.failureLength);
     std::_Exit(1);
 }
 
@@ -150,7 +152,8 @@ void ReleaseOtherLibraries() {
     std::array<char, 4096> buffer{};
     ::lseek(state.otherLibraries, 0, SEEK_SET);
     for (ssize_t got; (got = ::read(state.otherLibraries, buffer.data(), buffer.size())) > 0;) {
-        static_cast<void>(::write(STDERR_FILENO, buffer.data(), static_cast<std::size_t>(got)));
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDERR_FILENO, buffer.data(), static_cast<std::size_t>(got));
     }
     ::close(state.otherLibraries);
     state.otherLibraries = -1;
