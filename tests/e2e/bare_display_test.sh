@@ -206,11 +206,11 @@ ends_without_its_window() {
     fi
     XS_TIMEOUT=3 xs_wait_exit
     xs_expect "exit status" 1 "$XS_STATUS"
-    # The toolkit's own words on a dead server vary (and a sanitizer's
-    # report may follow): the first line tells.
-    local said
-    said=$(head -n 1 "$XS_LOG")
-    [[ $said == "$line"* ]] || xs_expect "the first line on standard error" "$line..." "$said"
+    # The toolkit's own words on a dead server vary, a warning of its may
+    # come first where the server dies as the icon goes out, and a
+    # sanitizer's report may follow: a line that says so tells.
+    grep -q -F -- "$line" "$XS_LOG" ||
+        xs_expect "a line on standard error" "$line..." "$(<"$XS_LOG")"
 }
 
 xs_run_case "the window starts empty, the caret in Edit1" starts_empty_with_the_caret_in_Edit1
