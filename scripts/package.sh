@@ -185,8 +185,9 @@ autopkgtest_passes() {
 }
 check "autopkgtest: the installed package's test passes" autopkgtest_passes
 
-# The fields read the toolkit's private parts, which tie the program to the
-# one Qt release it was built with: qt6-base-abi names that release.
+# The fields and the scale's bound read the toolkit's private parts, which
+# tie the program to the one Qt release it was built with: qt6-base-abi names
+# that release.
 check "the package depends on the libraries the program links and on its fonts" \
     expect_equal "fonts-liberation
 libc6

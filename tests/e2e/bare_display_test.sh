@@ -174,6 +174,45 @@ exit_ends_the_program() {
     xs_expect "exit status" 0 "$XS_STATUS"
 }
 
+# The program ends within 3 s, with a line on standard error and status 1:
+# its window is gone, as when the display goes, without the user's closing it.
+# destroyed: another program destroys the window (xdotool windowclose);
+# killed: the X server the program runs on is killed, a server of the case's
+# own, since the others run on the shared one.
+ends_without_its_window() {
+    local how=$1 line=$2 display=$DISPLAY server=""
+    if [ "$how" = killed ]; then
+        local folder="$XS_DIR/killed.$BASHPID"
+        mkdir "$folder" || xs_fail "no folder for the killed server"
+        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
+            3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+        server=$!
+        xs_wait_line "$folder/display" "$server" Xvfb
+        display=":$REPLY"
+    fi
+    XS_LOG="$XS_DIR/program.$BASHPID.log"
+    DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON="" "$program" >/dev/null 2>"$XS_LOG" &
+    XS_PID=$!
+    # shellcheck disable=SC2034  # xs_tick counts it
+    local waited=0 window=""
+    until window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$XS_PID" 2>/dev/null); do
+        xs_tick waited || { xs_end "$server"; xs_fail "no window on display $display"; }
+    done
+    if [ -n "$server" ]; then
+        kill -KILL "$server"
+        wait "$server" 2>/dev/null
+    else
+        xdotool windowclose "$window" || xs_fail "cannot destroy window $window"
+    fi
+    XS_TIMEOUT=3 xs_wait_exit
+    xs_expect "exit status" 1 "$XS_STATUS"
+    # The toolkit's own words on a dead server vary, a warning of its may
+    # come first where the server dies as the icon goes out, and a
+    # sanitizer's report may follow: a line that says so tells.
+    grep -q -F -- "$line" "$XS_LOG" ||
+        xs_expect "a line on standard error" "$line..." "$(<"$XS_LOG")"
+}
+
 xs_run_case "the window starts empty, the caret in Edit1" starts_empty_with_the_caret_in_Edit1
 xs_run_case "= sums the typed addends" sums_what_is_typed
 xs_run_case "an invalid addend shows the error box, and nothing changes" \
@@ -185,4 +224,8 @@ xs_run_case "a click into a field selects nothing" a_click_into_a_field_selects_
 xs_run_case "Return in a field computes nothing" return_in_a_field_computes_nothing
 xs_run_case "Очистить empties the fields" clear_empties_the_fields
 xs_run_case "Выход ends the program with status 0" exit_ends_the_program
+xs_run_case "a window destroyed by another program ends the program with status 1" \
+    ends_without_its_window destroyed "summator: the window was destroyed by another program"
+xs_run_case "a killed X server ends the program with status 1" \
+    ends_without_its_window killed "The X11 connection broke"
 xs_finish

@@ -4,16 +4,25 @@
 # Сумматор end to end at each scale factor a desktop may set, from 0.5 to 2,
 # and at denser fonts: the window shows at its place and size grown as the
 # display asks, every control lies inside it and is drawn, a sum comes out
-# right, and the error box works and fits the screen. Controls are found on
-# the accessibility bus; the picture is the window's own, as X holds it.
-#   scale_factor_test.sh EXECUTABLE [window_manager]
+# right, and the error box works and fits the screen. On a small screen the
+# window comes in from an edge it would cross, and a scale that no screen
+# holds is lowered to the largest at which the window fits; each start takes
+# less than 5 s and 300 MB. Controls are found on the accessibility bus; the
+# picture is the window's own, as X holds it.
+#   scale_factor_test.sh EXECUTABLE [window_manager] [small_screen]
 set -uo pipefail
 here=$(dirname "$0")
 . "$here/../support/desktop.sh"
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: scale_factor_test.sh EXECUTABLE [window_manager]}"
+program=${1:?usage: scale_factor_test.sh EXECUTABLE [window_manager] [small_screen]}
 managed=${2:-}
+small=${3:-}
+if [ -n "$small" ]; then
+    xs_start_display 1280x800x24
+else
+    xs_start_display
+fi
 [ -z "$managed" ] || xs_start_window_manager "$here/openbox-rc.xml"
 
 # Each case: its name, the desktop's settings, and where the window shows, in
@@ -38,6 +47,26 @@ cases=(
     "the X resource Xft.dpi 120|Xft.dpi=120|698x211+378+135|698x211+378+135"
     "120 dpi with the toolkit's scaling off|QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120|675x205+302+108|675x199+302+108"
 )
+# On a screen of 1280 x 800 the window at its stored place, 302 + 558 wide,
+# crosses the right edge from a factor of 1.5 on, and comes in just far
+# enough. A scale at which it would not fit is lowered to the largest at
+# which it does, with 2 pixels to spare for a frame's rounding: 1280 / 560,
+# the window 1275 x 386 and 5 pixels from the left edge.
+small_cases=(
+    "scale factor 1 where the screen holds the window|QT_SCALE_FACTOR=1|558x169+302+108|558x169+302+108"
+    "scale factor 1.5 comes in from the right edge|QT_SCALE_FACTOR=1.5|837x254+443+162|837x254+443+162"
+    "scale factor 2 comes in from the right edge|QT_SCALE_FACTOR=2|1116x338+164+216|1116x338+164+216"
+    "scale factor 3 is lowered to the largest that fits|QT_SCALE_FACTOR=3|1275x386+5+247|1275x386+5+247"
+    "scale factor 1000|QT_SCALE_FACTOR=1000|1275x386+5+247|1275x386+5+247"
+    "scale factor 1e308|QT_SCALE_FACTOR=1e308|1275x386+5+247|1275x386+5+247"
+    "the screen's factor 1e308|QT_SCREEN_SCALE_FACTORS=1e308|1275x386+5+247|1275x386+5+247"
+    "the screen's factor not finite|QT_SCREEN_SCALE_FACTORS=inf|558x169+302+108|558x169+302+108"
+    "the screen's factor below 1|QT_SCREEN_SCALE_FACTORS=0.5|558x169+302+108|558x169+302+108"
+    "fonts at 100000 dpi|QT_FONT_DPI=100000|1275x386+5+247|1275x386+5+247"
+    "fonts at 2147483647 dpi|QT_FONT_DPI=2147483647|1275x386+5+247|1275x386+5+247"
+    "the X resource Xft.dpi 2147483647|Xft.dpi=2147483647|1275x386+5+247|1275x386+5+247"
+)
+[ -z "$small" ] || cases=("${small_cases[@]}")
 controls=$(printf '%s\n' "label:+" "label:Слагаемое" "label:Слагаемое" "label:Сумма" \
     "$first" "$second" "$equals" "$sum" "$quit" "$clear" | sort)
 
@@ -83,7 +112,7 @@ on_display() {
     local setting
     # The X resources are the server's: each case starts without any.
     xrdb -remove || xs_fail "xrdb cannot reach the display"
-    unset QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING
     for setting in $1; do
         case $setting in
             Xft.dpi=*) printf 'Xft.dpi: %s\n' "${setting#*=}" | xrdb -merge ;;
@@ -92,7 +121,10 @@ on_display() {
     done
     local placed=$2
     [ -z "$managed" ] || placed=$3
+    local started=$EPOCHREALTIME
     start
+    local took=$((${EPOCHREALTIME/./} - ${started/./}))
+    [ "$took" -lt 5000000 ] || xs_expect "the start, in microseconds" "below 5000000" "$took"
     xs_count "frame:$caption"
     xs_expect "frames named $caption on the bus" 1 "$XS_COUNT"
     xs_frame_geometry "$form"
@@ -101,6 +133,10 @@ on_display() {
     else
         xs_expect "the window" "$placed" "$XS_FRAME"
     fi
+    local -a frame
+    IFS='x+' read -r -a frame <<<"$XS_FRAME"
+    window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+    inside "the window's frame" "${frame[2]}" "${frame[3]}" "${frame[0]}" "${frame[1]}" "$XS_FRAME"
 
     # Every control inside the window, and drawn there.
     window_geometry "$form"
@@ -129,6 +165,9 @@ on_display() {
     set_field "$second" 1
     xs_click "$equals"
     expect_field "$sum" 256
+    local peak
+    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$XS_PID/status") || xs_fail "no process $XS_PID"
+    [ "$peak" -lt 307200 ] || xs_expect "the resident memory at its peak, in kB" "below 307200" "$peak"
 
     # The error box, whole on the screen.
     set_field "$first" 12a

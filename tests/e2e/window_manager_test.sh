@@ -96,6 +96,18 @@ close_in_the_window_menu_ends_the_program() {
     xs_expect "exit status" 0 "$XS_STATUS"
 }
 
+# Another program destroys the window under the manager's frame (xdotool
+# windowclose): the program ends within 3 s with status 1, as the bare
+# display's test explains.
+a_destroyed_window_ends_the_program() {
+    start
+    xdotool windowclose "$form" || xs_fail "cannot destroy window $form"
+    XS_TIMEOUT=3 xs_wait_exit
+    xs_expect "exit status" 1 "$XS_STATUS"
+    xs_expect "the last line on standard error" \
+        "summator: the window was destroyed by another program" "$(tail -n 1 "$XS_LOG")"
+}
+
 xs_run_case "the window opens in its frame, the caret in Edit1" \
     opens_in_its_frame_with_the_caret_in_Edit1
 xs_run_case "after the error box the focus is where it was" the_error_box_gives_the_focus_back
@@ -106,4 +118,6 @@ xs_run_case "the close keystroke ends the program with status 0" \
     the_close_keystroke_ends_the_program
 xs_run_case "Close in the window menu ends the program with status 0" \
     close_in_the_window_menu_ends_the_program
+xs_run_case "a window destroyed by another program ends the program with status 1" \
+    a_destroyed_window_ends_the_program
 xs_finish

@@ -8,15 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QtGlobal>
+
+#include "OffscreenScreen.h"
 
 #include "StartUp.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const OffscreenScreen screen;
     const QApplication application(argc, argv);
     InstallAccessibility();
     return RUN_ALL_TESTS();

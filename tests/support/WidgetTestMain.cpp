@@ -3,16 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QtGlobal>
-
+#include "OffscreenScreen.h"
 #include "TApplication.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Widget tests draw offscreen unless told otherwise, even when listed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const OffscreenScreen screen;
     TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

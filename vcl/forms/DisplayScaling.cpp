@@ -48,3 +48,16 @@ QSize GrownSize(const QSize& size, int m, int d) {
     return {std::max(size.width(), ScaleRounded(size.width(), m, d)),
             std::max(size.height(), ScaleRounded(size.height(), m, d))};
 }
+
+QRect MovedInto(const QRect& frame, const QRect& area) {
+    // Each axis on its own: the far edge in first, then the near edge, which
+    // wins where the frame is the larger.
+    const auto into = [](int start, int length, int areaStart, int areaLength) {
+        const std::int64_t farthest = std::int64_t{areaStart} + areaLength - length;
+        return Saturated(
+            std::max<std::int64_t>(std::min<std::int64_t>(start, farthest), areaStart));
+    };
+    return {into(frame.x(), frame.width(), area.x(), area.width()),
+            into(frame.y(), frame.height(), area.y(), area.height()), frame.width(),
+            frame.height()};
+}

@@ -29,3 +29,8 @@ int ScaleFontHeight(int height, int m, int d, int ppi);
 // `size` scaled by m / d, each side rounded to the nearest pixel, where that
 // makes it larger: a client area that grows with its controls, never shrinks.
 QSize GrownSize(const QSize& size, int m, int d);
+
+// `frame` moved by the least amount that brings it wholly into `area`, its
+// size kept. One larger than the area keeps its top left corner, where the
+// window's title and its first controls are, in the area.
+QRect MovedInto(const QRect& frame, const QRect& area);

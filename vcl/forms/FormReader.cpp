@@ -5,8 +5,10 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -59,6 +61,7 @@ public:
     void CheckFields() const;
     void BindCaptions() const;
     void AdaptToDisplay();
+    int DensityWithin(int ppi) const;
     FormLayout SetTabOrder() const;
 
 private:
@@ -178,6 +181,24 @@ void FormReading::BindCaptions() const {
     }
 }
 
+// A density that reaches the form (Qt's scaling off) and would make it
+// larger than its screen is taken as the largest with which it still fits:
+// QT_FONT_DPI=100000 would ask for a window of gigabytes. Never below the
+// density the form was made for.
+int FormReading::DensityWithin(int ppi) const {
+    const QScreen* screen = form_.screen();
+    const QRect& bounds = formDeferred_.bounds;
+    if (!formDeferred_.pixelsPerInch || screen == nullptr || bounds.isEmpty()) {
+        return ppi;
+    }
+    const QSize available = screen->availableGeometry().size();
+    const double largest = std::min(static_cast<double>(available.width()) / bounds.width(),
+                                    static_cast<double>(available.height()) / bounds.height());
+    const int designed = *formDeferred_.pixelsPerInch;
+    const double fits = std::floor(designed * largest);
+    return fits < ppi ? std::max(std::min(designed, ppi), static_cast<int>(fits)) : ppi;
+}
+
 // First the form's font to the density, then the whole layout to the height
 // of text in that font. The density is in device-independent pixels: Qt draws
 // the whole window larger on a dense screen and tells the widgets 96 dots per
@@ -186,7 +207,7 @@ void FormReading::BindCaptions() const {
 // switched off, a font that measures otherwise, a definition made for another
 // density.
 void FormReading::AdaptToDisplay() {
-    const int ppi = form_.logicalDpiY();
+    const int ppi = DensityWithin(form_.logicalDpiY());
     int formFontHeight = formDeferred_.font.height;
     if (formDeferred_.pixelsPerInch && *formDeferred_.pixelsPerInch != ppi) {
         formFontHeight = ScaleRounded(formFontHeight, ppi, *formDeferred_.pixelsPerInch);

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "FormAccessibility.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
+#include "ScaleFactor.h"
 #include "Utf8.h"
 
 namespace {
@@ -57,7 +60,9 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
     tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
     // Until the windowing system tells the size of its frame, the client
     // area takes the whole stored size.
-    setGeometry(QRect(designedFrame_.topLeft(), ClientSize(designedFrame_.size())));
+    const QSize client = ClientSize(designedFrame_.size());
+    KeepScaleWithinScreen(QRect(designedFrame_.topLeft(), client));
+    setGeometry(QRect(PlaceOnScreen(client), client));
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -108,8 +113,23 @@ void TForm::FitFrame() {
         return;
     }
     frameFitted_ = true;
-    resize(ClientSize(designedFrame_.size().shrunkBy(margins)));
-    move(designedFrame_.topLeft());
+    const QSize client = ClientSize(designedFrame_.size().shrunkBy(margins));
+    resize(client);
+    move(PlaceOnScreen(client.grownBy(margins)));
+}
+
+QPoint TForm::PlaceOnScreen(const QSize& frame) const {
+    // The stored place, scaled with the display, may put part of the window
+    // beyond the screen's edge: it comes in just far enough to show whole.
+    const QPoint stored = designedFrame_.topLeft();
+    const QScreen* screen = QGuiApplication::screenAt(stored);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return stored;
+    }
+    return MovedInto(QRect(stored, frame), screen->availableGeometry()).topLeft();
 }
 
 QSize TForm::ClientSize(const QSize& designed) const {

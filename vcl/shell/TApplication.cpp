@@ -12,6 +12,7 @@
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "CaughtFailure.h"
+#include "DestroyedWindow.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
@@ -80,6 +81,7 @@ void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create
             toolkit_->mainForm = form.get();
             QObject::connect(form.get(), &TForm::Closed, &toolkit_->running->qt,
                              [this] { Terminate(); });
+            WatchForDestruction(*form, [this] { EndWithoutWindow(); });
         }
         toolkit_->forms.push_back(std::move(form));
     });
@@ -103,6 +105,14 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
     QCoreApplication::quit();
+}
+
+void TApplication::EndWithoutWindow() {
+    // Not the user's closing: the window was taken from the program, as when
+    // the display goes, and the program ends as it does then.
+    const QByteArray title = title_.toLocal8Bit();
+    std::fprintf(stderr, "%s: the window was destroyed by another program\n", title.constData());
+    QCoreApplication::exit(1);
 }
 
 void TApplication::ShowException(std::string_view message) {

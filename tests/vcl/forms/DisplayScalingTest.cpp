@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QRect>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,37 @@ TEST(ScaleFontHeight, ScalesThePointSize) {
     };
     for (const ScaleFontHeightRow& row : rows) {
         EXPECT_EQ(ScaleFontHeight(row.height, row.m, row.d, row.ppi), row.result) << row.name;
+    }
+}
+
+struct MovedIntoRow {
+    std::string_view name;
+    QRect frame;
+    QRect area;
+    QPoint place;
+};
+
+TEST(MovedInto, MovesTheFrameInByTheLeastAmountKeepingItsSize) {
+    // A screen of 1280 x 800 and, beside it, one that starts further on.
+    const QRect screen(0, 0, 1280, 800);
+    const QRect beside(1280, 100, 1024, 768);
+    const std::vector<MovedIntoRow> rows = {
+        {"wholly inside: where it is", {302, 108, 558, 169}, screen, {302, 108}},
+        {"flush with every edge", {0, 0, 1280, 800}, screen, {0, 0}},
+        {"across the right edge", {604, 216, 1116, 338}, screen, {164, 216}},
+        {"across the bottom edge", {302, 700, 558, 169}, screen, {302, 631}},
+        {"across the left and top edges", {-40, -7, 558, 169}, screen, {0, 0}},
+        {"across two edges at once", {1000, 700, 558, 169}, screen, {722, 631}},
+        {"wider than the area: its left edge in", {200, 108, 1400, 169}, screen, {0, 108}},
+        {"taller than the area: its top edge in", {302, 50, 558, 900}, screen, {302, 0}},
+        {"on a screen that starts further on", {2000, 50, 558, 169}, beside, {1746, 100}},
+        {"beyond the far end of int", {2147483000, 0, 558, 169}, screen, {722, 0}},
+    };
+    for (const MovedIntoRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect moved = MovedInto(row.frame, row.area);
+        EXPECT_EQ(moved.topLeft(), row.place);
+        EXPECT_EQ(moved.size(), row.frame.size()) << "the size stays";
     }
 }
 

@@ -142,6 +142,10 @@ TEST_F(FormReaderDisplay, AnotherDensityScalesTheFormsFont) {
         {"rounded down", 72, 21},                    // 16 * 96 / 72 = 21.3
         {"rounded up", 60, 26},                      // 16 * 96 / 60 = 25.6
         {"a half rounded away from zero", 1024, 2},  // 16 * 96 / 1024 = 1.5
+        // At 1 ppi the font would be 1536 px and the window 96 times its
+        // size: the tests' screen of 1920 x 1200 holds 558 x 169 at most
+        // 3.44 times over, so the density is taken as 3, and the font 48 px.
+        {"a density that no screen holds", 1, 48},
     };
     for (const DensityRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -50,6 +50,9 @@ protected:
 
 private:
     void FitFrame();
+    // Where a window frame of this size stands: at the stored place, or as
+    // near it as keeps the frame wholly on its screen.
+    QPoint PlaceOnScreen(const QSize& frame) const;
     QSize ClientSize(const QSize& designed) const;
     void FocusFirstControl();
 

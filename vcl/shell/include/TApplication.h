@@ -44,7 +44,9 @@ public:
     }
 
     // Shows the main form and handles messages until the application is
-    // terminated; returns the process's exit status.
+    // terminated; returns the process's exit status: 0 once the main form has
+    // closed, 1 where its window went without closing (destroyed by another
+    // program) and after a failed start.
     int Run();
     void Terminate();
 
@@ -58,6 +60,9 @@ private:
     struct Toolkit;
 
     void AddForm(const std::function<std::unique_ptr<TForm>()>& create);
+    // Ends the message loop with status 1 once the main form's window is
+    // gone without the form closing.
+    void EndWithoutWindow();
     // Runs one step of the start; a failure is reported and fails the start.
     void StartStep(const std::function<void()>& step);
 

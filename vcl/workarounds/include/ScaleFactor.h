@@ -3,14 +3,31 @@
 
 #pragma once
 
+#include <QtCore/qtconfigmacros.h>
+
+QT_BEGIN_NAMESPACE
+class QRect;
+QT_END_NAMESPACE
+
 // Qt 6.4 paints no widget below a device pixel ratio of 1: its painter takes
 // such a ratio as 1, so a window laid out at QT_SCALE_FACTOR=0.5 is painted
 // at full size into half the room and shows almost nothing. Where the toolkit
 // paints so, a scale factor below 1 is taken as 1, and the window shows at its
 // stored size; so is one of 0, below 0 or not finite, which the toolkit would
-// take for a window of no size. Sets the environment variable that the
-// toolkit reads: call it before the toolkit starts.
+// take for a window of no size. A screen's own factor that is not finite
+// (QT_SCREEN_SCALE_FACTORS) is taken as 1 too. Sets the environment
+// variables that the toolkit reads: call it before the toolkit starts.
 void KeepScaleFactorPaintable();
 
 // Whether the toolkit's painter honours a device pixel ratio below 1.
 bool PaintsBelowOneToOne();
+
+// Qt 6.4 takes any scale a desktop sets (QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS, a font density from QT_FONT_DPI or Xft.dpi) and
+// makes a window that no screen holds: at a factor of 1000, 6 GB of memory
+// and a core kept busy; at 1e308, no window at all. Where the window's frame,
+// in device-independent pixels, would not fit its screen at the scale set,
+// the scale is lowered to the largest at which it does. Only before the
+// first window exists, since the toolkit scales no window that is already
+// there; call it once the size and place of the first window are known.
+void KeepScaleWithinScreen(const QRect& frame);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +19,22 @@ namespace {
 // The program's title is its executable's name with the first character's
 // case kept: "summator".
 
-// Starts the application object as the program does, on the X display named
-// or, with none, with DISPLAY unset.
-void StartOn(const std::optional<std::string>& display) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    if (display) {
-        qputenv("DISPLAY", QByteArray::fromStdString(*display));
-    } else {
-        qunsetenv("DISPLAY");
+// One variable of the environment a start runs in: set, or unset where it
+// has no value.
+struct Setting {
+    const char* name;
+    std::optional<std::string> value;
+};
+
+// Starts the application object as the program does, in the environment
+// given on top of the test's own.
+void StartWith(const std::vector<Setting>& settings) {
+    for (const Setting& setting : settings) {
+        if (setting.value) {
+            qputenv(setting.name, QByteArray::fromStdString(*setting.value));
+        } else {
+            qunsetenv(setting.name);
+        }
     }
     static char name[] = "summator";
     std::array<char*, 2> argv = {name, nullptr};
@@ -37,24 +47,57 @@ void StartOn(const std::optional<std::string>& display) {
 constexpr std::string_view kDeadDisplay = "localhost:4321";
 
 // The toolkit gives up without a display and would abort the process, with a
-// page of its own text; the start ends with one line and status 1 instead.
-TEST(NoDisplay, EndsTheStartWithOneLineAndStatusOne) {
+// page of its own text, or with nothing at all where QT_FATAL_WARNINGS makes
+// its first warning fatal; another library (libwayland) writes lines of its
+// own. The start ends with one line naming the cause and status 1 instead.
+TEST(NoDisplay, EndsTheStartWithOneLineNamingTheCauseAndStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string dead(kDeadDisplay);
+    // A runtime folder of the test's own, where no compositor listens.
+    const std::string runtime = std::filesystem::temp_directory_path().string();
+    const Setting xcb{"QT_QPA_PLATFORM", "xcb"};
+    const Setting noDisplay{"DISPLAY", std::nullopt};
+    const Setting fatalWarnings{"QT_FATAL_WARNINGS", "1"};
     struct Row {
         std::string_view name;
-        std::optional<std::string> display;
+        std::vector<Setting> settings;
         std::string line;  // the whole of standard error, as a pattern
     };
-    const std::string dead(kDeadDisplay);
+    const std::string unset = "^summator: cannot open the display: DISPLAY is not set\n$";
+    const std::string deadLine = "^summator: cannot open the display \"" + dead + "\"\n$";
+    const std::string garbage =
+        "^summator: no platform plugin \"garbage\" is installed \\(QT_QPA_PLATFORM\\)\n$";
     const std::vector<Row> rows = {
-        {"DISPLAY unset", std::nullopt,
-         "^summator: cannot open the display: DISPLAY is not set\n$"},
-        {"a display that does not answer", dead,
-         "^summator: cannot open the display \"" + dead + "\"\n$"},
+        {"DISPLAY unset", {xcb, noDisplay}, unset},
+        {"a display that does not answer", {xcb, {"DISPLAY", dead}}, deadLine},
+        {"DISPLAY unset, warnings fatal", {xcb, noDisplay, fatalWarnings}, unset},
+        {"a display that does not answer, warnings fatal",
+         {xcb, {"DISPLAY", dead}, fatalWarnings},
+         deadLine},
+        {"a platform plugin that is not installed", {{"QT_QPA_PLATFORM", "garbage"}}, garbage},
+        {"a platform plugin that is not installed, warnings fatal",
+         {{"QT_QPA_PLATFORM", "garbage"}, fatalWarnings},
+         garbage},
+        {"a list of platforms none of which is installed",
+         {{"QT_QPA_PLATFORM", "garbage;rubbish:option"}},
+         "^summator: no platform plugin \"garbage;rubbish\" is installed "
+         "\\(QT_QPA_PLATFORM\\)\n$"},
+        {"Wayland without a runtime folder",
+         {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", std::nullopt}},
+         "^summator: cannot reach the Wayland compositor: XDG_RUNTIME_DIR is not set\n$"},
+        {"Wayland without a compositor",
+         {{"QT_QPA_PLATFORM", "wayland"},
+          {"XDG_RUNTIME_DIR", runtime},
+          {"WAYLAND_DISPLAY", "summator-no-compositor"}},
+         "^summator: cannot reach the Wayland compositor \"summator-no-compositor\"\n$"},
+        {"a warning made fatal once the platform is up",
+         {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", std::nullopt}, fatalWarnings},
+         "^summator: the start ended on the toolkit's message \"QStandardPaths: "
+         "XDG_RUNTIME_DIR not set[^\n]*\"\n$"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EXIT(StartOn(row.display), testing::ExitedWithCode(1), row.line);
+        EXPECT_EXIT(StartWith(row.settings), testing::ExitedWithCode(1), row.line);
     }
 }
 

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
+#include "PlatformPlugins.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QtGlobal>
+
+QStringList RequestedPlatforms() {
+    QStringList names;
+    const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // "wayland;xcb" tries each in turn; "xcb:option=value" passes options.
+    for (const QString& entry : setting.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (!name.isEmpty()) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+bool PlatformPluginInstalled(const QString& name) {
+    // The toolkit's own folder, those QT_PLUGIN_PATH adds and the one
+    // QT_QPA_PLATFORM_PLUGIN_PATH names.
+    QStringList folders;
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        folders.append(path + QStringLiteral("/platforms"));
+    }
+    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (const QString extra = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+        !extra.isEmpty()) {
+        folders.append(extra);
+    }
+    for (const QString& folder : folders) {
+        const QDir directory(folder);
+        for (const QString& file : directory.entryList(QDir::Files)) {
+            const QPluginLoader plugin(directory.filePath(file));
+            const QJsonArray keys = plugin.metaData()
+                                        .value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const QJsonValue& key : keys) {
+                if (key.toString().compare(name, Qt::CaseInsensitive) == 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}

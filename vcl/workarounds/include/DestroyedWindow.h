@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QtCore/qtconfigmacros.h>
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
+
+// Qt 6.4 takes no notice when another program destroys one of its top-level
+// windows on X11 (xdotool windowclose, a window manager's "kill"): the widget
+// goes on as if shown, nothing of it is on the screen, and a program that
+// ends with its window never ends. Calls `gone` once the windowing system
+// says that `window` no longer exists; the watch ends with the widget.
+void WatchForDestruction(QWidget& window, std::function<void()> gone);
