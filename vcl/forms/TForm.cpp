@@ -16,7 +16,6 @@
 #include "FormAccessibility.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
-#include "ScaleFactor.h"
 #include "Utf8.h"
 
 namespace {
@@ -58,11 +57,18 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
     measuredTextHeight_ = layout.measuredTextHeight;
     designedTextHeight_ = layout.designedTextHeight;
     tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
+    Place();
+}
+
+QRect TForm::StoredFrame() const {
+    return {designedFrame_.topLeft(), ClientSize(designedFrame_.size())};
+}
+
+void TForm::Place() {
     // Until the windowing system tells the size of its frame, the client
     // area takes the whole stored size.
-    const QSize client = ClientSize(designedFrame_.size());
-    KeepScaleWithinScreen(QRect(designedFrame_.topLeft(), client));
-    setGeometry(QRect(PlaceOnScreen(client), client));
+    const QSize client = StoredFrame().size();
+    setGeometry(QRect(PlaceFor(client), client));
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -115,10 +121,10 @@ void TForm::FitFrame() {
     frameFitted_ = true;
     const QSize client = ClientSize(designedFrame_.size().shrunkBy(margins));
     resize(client);
-    move(PlaceOnScreen(client.grownBy(margins)));
+    move(PlaceFor(client.grownBy(margins)));
 }
 
-QPoint TForm::PlaceOnScreen(const QSize& frame) const {
+QPoint TForm::PlaceFor(const QSize& frame) const {
     // The stored place, scaled with the display, may put part of the window
     // beyond the screen's edge: it comes in just far enough to show whole.
     const QPoint stored = designedFrame_.topLeft();

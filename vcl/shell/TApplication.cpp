@@ -16,6 +16,7 @@
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
+#include "ScaleFactor.h"
 #include "StartUp.h"
 #include "TForm.h"
 #include "Utf8.h"
@@ -79,6 +80,11 @@ void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create
         form->setWindowIconText(title_);
         if (toolkit_->mainForm == nullptr) {
             toolkit_->mainForm = form.get();
+            // The first window's frame is known now, and nothing of it is on
+            // the screen yet: a scale that no screen holds is bounded by it,
+            // and the window placed again at the scale bounded.
+            KeepScaleWithinScreen(form->StoredFrame());
+            form->Place();
             QObject::connect(form.get(), &TForm::Closed, &toolkit_->running->qt,
                              [this] { Terminate(); });
             WatchForDestruction(*form, [this] { EndWithoutWindow(); });

@@ -34,6 +34,15 @@ public:
     void Close();
     bool close() = delete;
 
+    // The window's frame as its definition stores it, the client area grown
+    // for its controls, in device-independent pixels.
+    QRect StoredFrame() const;
+
+    // Puts the window at its stored place, or as near it as keeps it wholly
+    // on its screen. Reading the definition does; the start does again for
+    // the main form, once the display's scale is bounded by its frame.
+    void Place();
+
 Q_SIGNALS:
     void Closed();
 
@@ -52,7 +61,7 @@ private:
     void FitFrame();
     // Where a window frame of this size stands: at the stored place, or as
     // near it as keeps the frame wholly on its screen.
-    QPoint PlaceOnScreen(const QSize& frame) const;
+    QPoint PlaceFor(const QSize& frame) const;
     QSize ClientSize(const QSize& designed) const;
     void FocusFirstControl();
 
