@@ -33,7 +33,13 @@ events_per_round=50
 # sanitizer run's to find. Memory is measured only after rounds that leave
 # short texts in the fields: the toolkit rightly holds memory in proportion to
 # a field's text, and pastes can leave thousands of characters there.
+# A leak grows the memory all along, in the third quarter as in the last,
+# while a store of the toolkit's that is enlarged once, at some paste, grows
+# it by one step of about a MiB, in one of them (seen in one short run in a
+# few on a loaded machine). So the growth judged is twice the smaller of the
+# two quarters' rises, and one step is allowed up to a ceiling.
 growth_allowed_kib=1024
+step_allowed_kib=4096
 short_fields=64
 
 character_keys=(0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F x X dollar plus minus space
@@ -47,6 +53,7 @@ events=0
 presses=0
 boxes=0
 memory_second_quarter=()
+memory_third_quarter=()
 memory_last_quarter=()
 field_lengths=0  # the characters in the three fields after the last "="
 targets=()  # "ROLE:NAME LEFT TOP WIDTH HEIGHT" of every control that may be clicked
@@ -313,6 +320,8 @@ storm() {
         if ((field_lengths < short_fields)); then
             if ((round > rounds / 4 && round <= rounds / 2)); then
                 memory_second_quarter+=("$(resident_kib)")
+            elif ((round > rounds / 2 && round <= rounds * 3 / 4)); then
+                memory_third_quarter+=("$(resident_kib)")
             elif ((round > rounds * 3 / 4)); then
                 memory_last_quarter+=("$(resident_kib)")
             fi
@@ -323,21 +332,28 @@ storm() {
 
     printf '%d random events and %d presses of =, %d of them ending in an error box, in %d s\n' \
         "$events" "$presses" "$boxes" $((SECONDS - started))
-    if [ ${#memory_second_quarter[@]} -eq 0 ] || [ ${#memory_last_quarter[@]} -eq 0 ]; then
+    if [ ${#memory_second_quarter[@]} -eq 0 ] || [ ${#memory_third_quarter[@]} -eq 0 ] ||
+        [ ${#memory_last_quarter[@]} -eq 0 ]; then
         xs_fail "no round with short fields to measure memory after (seed $seed)"
     fi
-    local middle end
-    middle=$(median_of "${memory_second_quarter[@]}")
-    end=$(median_of "${memory_last_quarter[@]}")
-    printf 'resident memory (median over %d and %d rounds with short fields): %d KiB in the second quarter of the run, %d KiB in the last\n' \
-        ${#memory_second_quarter[@]} ${#memory_last_quarter[@]} "$middle" "$end"
+    local second third last steady
+    second=$(median_of "${memory_second_quarter[@]}")
+    third=$(median_of "${memory_third_quarter[@]}")
+    last=$(median_of "${memory_last_quarter[@]}")
+    printf 'resident memory (median over %d, %d and %d rounds with short fields): %d KiB in the second quarter of the run, %d KiB in the third, %d KiB in the last\n' \
+        ${#memory_second_quarter[@]} ${#memory_third_quarter[@]} ${#memory_last_quarter[@]} \
+        "$second" "$third" "$last"
+    steady=$((third - second < last - third ? third - second : last - third))
+    ((steady > 0)) || steady=0
     # AddressSanitizer holds freed memory back in quarantine, so there the
     # growth says nothing; its leak check at the end of the program stands in.
     # GCC links its runtime as a library, clang into the executable.
     if grep -q libasan "/proc/$XS_PID/maps" || grep -qa __asan_init "/proc/$XS_PID/exe"; then
         printf 'growth not judged: the program runs under AddressSanitizer\n'
-    elif ((end - middle > growth_allowed_kib)); then
-        xs_fail "resident memory grew by $((end - middle)) KiB (seed $seed)"
+    elif ((2 * steady > growth_allowed_kib)); then
+        xs_fail "resident memory grew by $((third - second)) and $((last - third)) KiB in the third and last quarters (seed $seed)"
+    elif ((last - second > step_allowed_kib)); then
+        xs_fail "resident memory grew by $((last - second)) KiB (seed $seed)"
     fi
 
     xs_click "$quit"
