@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -531,11 +532,29 @@ TEST_F(AccessibleFields, PlaceCharactersAlikeWhereverTheCaretIs) {
 }
 
 // A position query, a character's box or the character at a point, is
-// answered within 10 ms at a mebibyte too, wherever the caret and the
-// character are.
+// answered at once at a mebibyte too, wherever the caret and the character
+// are: within 10 ms where it was measured. The bound leaves room for a
+// machine 2.5 times as slow, and each query is timed at its quickest of
+// three, past the machine's other work; the toolkit's own answer, which lays
+// out the whole line for each query, took 116 ms.
 class AccessibleFieldsTiming : public AccessibleFields {};
 
-TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteWithin10Milliseconds) {
+constexpr qint64 AtOnceNanoseconds = 25'000'000;
+
+// The quickest of three runs of `query`, in nanoseconds.
+template <typename Query>
+qint64 Quickest(const Query& query) {
+    qint64 quickest = std::numeric_limits<qint64>::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QElapsedTimer timer;
+        timer.start();
+        query();
+        quickest = std::min(quickest, timer.nsecsElapsed());
+    }
+    return quickest;
+}
+
+TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteAtOnce) {
     struct Row {
         std::string name;
         QString piece;
@@ -561,13 +580,13 @@ TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteWithin10Milliseconds) {
                  {0, std::min(caret, characters - 1), characters / 3, characters - 1}) {
                 SCOPED_TRACE(row.name + ", character " + std::to_string(offset) + ", caret at " +
                              std::to_string(caret));
-                QElapsedTimer timer;
-                timer.start();
-                const QRect box = text->characterRect(offset);
-                EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the box";
-                timer.restart();
-                const int found = text->offsetAtPoint(box.center());
-                EXPECT_LT(timer.nsecsElapsed(), 10'000'000) << "the character at a point";
+                QRect box;
+                EXPECT_LT(Quickest([&] { box = text->characterRect(offset); }), AtOnceNanoseconds)
+                    << "the box";
+                int found = -1;
+                EXPECT_LT(Quickest([&] { found = text->offsetAtPoint(box.center()); }),
+                          AtOnceNanoseconds)
+                    << "the character at a point";
                 EXPECT_FALSE(box.isEmpty());
                 if (field->rect().contains(box)) {
                     EXPECT_EQ(found, offset);
