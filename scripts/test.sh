@@ -22,7 +22,8 @@
 #   deb      the Debian package, built and checked by scripts/package.sh
 # The full run starts the default build's soaks, which take minutes of little
 # processor time, as soon as that build is done, and lets them run beside the
-# other stages; the timing tier runs last, with nothing beside it.
+# other stages; so too the asan build's short monkey, beside the stages after
+# it. The timing tier runs last, with nothing beside it.
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.
 # Unit tests draw offscreen; the desktop tier's tests start their own X
@@ -156,30 +157,58 @@ run_stage() {
     printf '=== %s: passed in %d s\n' "$1" $((SECONDS - started))
 }
 
-# The full run: the default stage's soaks go on beside the asan, fuzz, types and deb
-# stages, and its timing tier waits until everything else has ended.
+# beside WHAT LOG COMMAND...: starts the command in the background, its output
+# and time in LOG, and leaves its process in beside_pid.
+beside() {
+    local what=$1 log=$2
+    shift 2
+    timed "$what" "$@" >"$log" 2>&1 &
+    beside_pid=$!
+}
+
+# awaited LOG PID: waits for a command that beside started, shows its output
+# and fails as it failed.
+awaited() {
+    local status=0
+    wait "$2" || status=$?
+    cat "$1"
+    rm -f "$1"
+    return "$status"
+}
+
+# The full run: the default stage's soaks, and the sanitized build's short
+# monkey, which takes minutes of little processor time too, go on beside the
+# later stages; the timing tier waits until everything else has ended.
 full_run() {
-    local started=$SECONDS soak_log soak_pid soak_status=0
+    local started=$SECONDS asan_started soak_log soak_pid monkey_log monkey_pid=""
     run_stage format
     printf '=== default\n'
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: default" build default
     soak_log=$(mktemp)
-    timed "tests: soak (beside the next stages)" ctest --preset soak -j "$jobs" >"$soak_log" 2>&1 &
-    soak_pid=$!
-    # A failing stage ends the run: the soaks with it.
-    trap 'kill "$soak_pid" 2>/dev/null || true' EXIT
+    beside "tests: soak (beside the next stages)" "$soak_log" ctest --preset soak -j "$jobs"
+    soak_pid=$beside_pid
+    # A failing stage ends the run: what runs beside it with it.
+    trap 'kill $soak_pid $monkey_pid 2>/dev/null || true' EXIT
     tiers default
     echo "=== clang: covered by the asan stage, a clang build of the same suite"
-    for stage in asan fuzz types deb; do
+    printf '=== asan\n'
+    asan_started=$SECONDS
+    timed "build: asan" build asan
+    monkey_log=$(mktemp)
+    beside "tests: asan, the short monkey (beside the next stages)" "$monkey_log" \
+        ctest --preset asan -R '^monkey$'
+    monkey_pid=$beside_pid
+    timed "tests: asan, but the short monkey" ctest --preset asan -j "$jobs" -E '^monkey$'
+    printf '=== asan: passed in %d s, but the short monkey\n' $((SECONDS - asan_started))
+    for stage in fuzz types deb; do
         run_stage "$stage"
     done
+    printf '=== asan: the short monkey\n'
+    awaited "$monkey_log" "$monkey_pid"
     printf '=== default: the soaks\n'
-    wait "$soak_pid" || soak_status=$?
+    awaited "$soak_log" "$soak_pid"
     trap - EXIT
-    cat "$soak_log"
-    rm -f "$soak_log"
-    [ "$soak_status" -eq 0 ] || return "$soak_status"
     printf '=== default: the timing tier, alone\n'
     tiers timing
     printf '=== all stages: passed in %d s\n' $((SECONDS - started))
