@@ -157,22 +157,25 @@ run_stage() {
     printf '=== %s: passed in %d s\n' "$1" $((SECONDS - started))
 }
 
-# beside WHAT LOG COMMAND...: starts the command in the background, its output
-# and time in LOG, and leaves its process in beside_pid.
+# beside WHAT COMMAND...: starts the command in the background, its output
+# and time kept in a log of its own, and leaves its process in beside_pid.
+beside_logs=()
 beside() {
-    local what=$1 log=$2
-    shift 2
+    local what=$1 log
+    shift
+    log=$(mktemp)
     timed "$what" "$@" >"$log" 2>&1 &
     beside_pid=$!
+    beside_logs[beside_pid]=$log
 }
 
-# awaited LOG PID: waits for a command that beside started, shows its output
-# and fails as it failed.
+# awaited PID: waits for a command that beside started, shows its output and
+# fails as it failed.
 awaited() {
-    local status=0
-    wait "$2" || status=$?
-    cat "$1"
-    rm -f "$1"
+    local status=0 log=${beside_logs[$1]}
+    wait "$1" || status=$?
+    cat "$log"
+    rm -f "$log"
     return "$status"
 }
 
@@ -180,34 +183,32 @@ awaited() {
 # monkey, which takes minutes of little processor time too, go on beside the
 # later stages; the timing tier waits until everything else has ended.
 full_run() {
-    local started=$SECONDS asan_started soak_log soak_pid monkey_log monkey_pid=""
+    local started=$SECONDS asan_started soaks monkey=""
     run_stage format
     printf '=== default\n'
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: default" build default
-    soak_log=$(mktemp)
-    beside "tests: soak (beside the next stages)" "$soak_log" ctest --preset soak -j "$jobs"
-    soak_pid=$beside_pid
+    beside "tests: soak (beside the next stages)" ctest --preset soak -j "$jobs"
+    soaks=$beside_pid
     # A failing stage ends the run: what runs beside it with it.
-    trap 'kill $soak_pid $monkey_pid 2>/dev/null || true' EXIT
+    trap 'kill $soaks $monkey 2>/dev/null || true' EXIT
     tiers default
     echo "=== clang: covered by the asan stage, a clang build of the same suite"
     printf '=== asan\n'
     asan_started=$SECONDS
     timed "build: asan" build asan
-    monkey_log=$(mktemp)
-    beside "tests: asan, the short monkey (beside the next stages)" "$monkey_log" \
+    beside "tests: asan, the short monkey (beside the next stages)" \
         ctest --preset asan -R '^monkey$'
-    monkey_pid=$beside_pid
+    monkey=$beside_pid
     timed "tests: asan, but the short monkey" ctest --preset asan -j "$jobs" -E '^monkey$'
     printf '=== asan: passed in %d s, but the short monkey\n' $((SECONDS - asan_started))
     for stage in fuzz types deb; do
         run_stage "$stage"
     done
     printf '=== asan: the short monkey\n'
-    awaited "$monkey_log" "$monkey_pid"
+    awaited "$monkey"
     printf '=== default: the soaks\n'
-    awaited "$soak_log" "$soak_pid"
+    awaited "$soaks"
     trap - EXIT
     printf '=== default: the timing tier, alone\n'
     tiers timing
