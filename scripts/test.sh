@@ -20,6 +20,8 @@
 #            builds every other one too (GCC's Debug and RelWithDebInfo,
 #            clang's Debug, RelWithDebInfo, MinSizeRel and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
+#   packages installs every package that the stages need, and nothing else:
+#            the other stages then run without a network
 # The full run starts the default build's soaks, which take minutes of little
 # processor time, as soon as that build is done, and lets them run beside the
 # other stages; so too the asan build's short monkey, beside the stages after
@@ -32,7 +34,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-stages=(format default asan fuzz clang types deb)
+stages=(format default asan fuzz clang types deb packages)
 # Builds and the parallel test runs take every core, or JOBS of them.
 jobs=${JOBS:-$(nproc)}
 
@@ -140,6 +142,11 @@ stage_types() {
 
 stage_deb() {
     bash scripts/package.sh
+}
+
+stage_packages() {
+    ensure_packages clang-format shellcheck git "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+        "${PACKAGE_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}"
 }
 
 # timed WHAT COMMAND...: runs the command and tells how long it took.
