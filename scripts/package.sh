@@ -292,9 +292,17 @@ wait_for() {
 }
 
 window=""
+# The program's shown window, by its process, named in UTF-8 whatever the
+# caller's locale.
 find_window() {
-    window=$(xdotool search --onlyvisible --name '^Сумматор$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+        if [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$candidate" 2>/dev/null)" = Сумматор ]; then
+            window=$candidate
+            return 0
+        fi
+    done
+    return 1
 }
 has_keyboard() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
