@@ -16,9 +16,9 @@
 #            the stage out, since the asan stage is a clang build of the same
 #            suite
 #   types    other build types, the tests' code included, built only: with
-#            GCC none (-O0) and MinSizeRel (-Os), with clang none; TYPES=all
-#            builds every other one too (GCC's Debug and RelWithDebInfo,
-#            clang's Debug, RelWithDebInfo, MinSizeRel and Release)
+#            GCC MinSizeRel (-Os); TYPES=all builds every other one too
+#            (GCC's none, Debug and RelWithDebInfo, clang's none, Debug,
+#            RelWithDebInfo, MinSizeRel and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
 #   packages installs every package that the stages need, and nothing else:
 #            the other stages then run without a network
@@ -110,12 +110,14 @@ stage_clang() {
 # The build-type presets, configured side by side and built one after the
 # other, each with every core; warnings are errors in them, as in every preset.
 # The default stage builds GCC's Release and the asan stage clang with -O2, so
-# the few here are those whose warnings may differ from theirs: GCC warns by
-# what its optimiser sees, so each level may warn apart, while clang warns
-# mostly before it optimises; none, a user's plain build, keeps the
-# assertions. Debug adds to none only the debug information.
-build_types=(gcc-none gcc-minsizerel clang-none)
-[ "${TYPES:-}" != all ] || build_types+=(gcc-debug gcc-relwithdebinfo
+# the one here is the level whose warnings may differ most from theirs: GCC
+# warns by what its optimiser sees, so each level may warn apart, while clang
+# warns mostly before it optimises. A build without a build type, a user's
+# plain build, is the package's (GCC, with Debian's flags) and, for clang, the
+# sanitized build's flags' nearest: TYPES=all builds it and every other type
+# too. Debug adds to none only the debug information.
+build_types=(gcc-minsizerel)
+[ "${TYPES:-}" != all ] || build_types+=(gcc-none clang-none gcc-debug gcc-relwithdebinfo
     clang-debug clang clang-minsizerel clang-release)
 stage_types() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
