@@ -273,7 +273,7 @@ start_display() {
     xvfb_pid=$!
     local display="" tries
     for ((tries = 0; tries < 500; tries++)); do
-        IFS= read -r display <"$scratch/display" 2>/dev/null && break
+        [ -s "$scratch/display" ] && IFS= read -r display <"$scratch/display" && break
         sleep 0.02
     done
     [ -n "$display" ] || { cat "$scratch/xvfb.log"; return 1; }

@@ -192,7 +192,9 @@ awaited() {
 # monkey, which takes minutes of little processor time too, go on beside the
 # later stages; the timing tier waits until everything else has ended.
 full_run() {
-    local started=$SECONDS asan_started soaks monkey=""
+    local started=$SECONDS asan_started
+    # Not local: the trap that ends them runs when the script exits.
+    soaks="" monkey=""
     run_stage format
     printf '=== default\n'
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
