@@ -107,7 +107,8 @@ in_root() {
         ln -s /proc/self/fd "$ROOT/dev/fd"
         mount -t tmpfs -o mode=755 run "$ROOT/run"
         [ "$NETWORK" = online ] || ip link set lo up
-        exec env -u ROOT -u NETWORK -u COMMAND chroot "$ROOT" bash -c "cd /home/newcomer/summator && $COMMAND"
+        exec env -u ROOT -u NETWORK -u COMMAND chroot "$ROOT" bash -c "cd /home/newcomer/summator || exit 1
+$COMMAND"
     '
 }
 
