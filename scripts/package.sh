@@ -54,9 +54,11 @@ expect_equal() {
     return 1
 }
 
-# The names of a dependency field, without versions or profiles, sorted.
+# The names of a dependency field, without versions, profiles or
+# architectures (a cross build's icon renderer needs the build machine's Qt,
+# qt6-base-dev:native), sorted.
 package_names() {
-    tr ',' '\n' | sed 's/[(<[].*//; s/[[:space:]]//g; /^$/d' | LC_ALL=C sort -u
+    tr ',' '\n' | sed 's/[(<[].*//; s/:[a-z0-9-]*//; s/[[:space:]]//g; /^$/d' | LC_ALL=C sort -u
 }
 
 build_depends() {
