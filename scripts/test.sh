@@ -19,8 +19,8 @@
 #            GCC MinSizeRel (-Os), and a pretended cross build, whose
 #            executables cannot start, so that the build runs none of them;
 #            TYPES=all builds every other one too (GCC's none, Debug and
-#            RelWithDebInfo, clang's none, Debug,
-#            RelWithDebInfo, MinSizeRel and Release)
+#            RelWithDebInfo, clang's none, Debug, RelWithDebInfo, MinSizeRel
+#            and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
 #   packages installs every package that the stages need, and nothing else:
 #            the other stages then run without a network
