@@ -278,7 +278,7 @@ check "AppStream names the release ${version%-*}" \
 check "AppStream names the MIT licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
 check "AppStream names the developer" grep -q '<developer id="org.summator">' "$metainfo"
 # The program has no home page to name: AppStream 1.0 (Debian 13) warns of
-# that, as debian/summator.lintian-overrides tells lintian, and only that
+# that, as the override that debian/rules adds tells lintian, and only that
 # passes.
 appstream_is_valid() {
     local report status=0
