@@ -54,9 +54,11 @@ expect_equal() {
     return 1
 }
 
-# The names of a dependency field, without versions or profiles, sorted.
+# The names of a dependency field, without versions, profiles or
+# architectures (a cross build's icon renderer needs the build machine's Qt,
+# qt6-base-dev:native), sorted.
 package_names() {
-    tr ',' '\n' | sed 's/[(<[].*//; s/[[:space:]]//g; /^$/d' | LC_ALL=C sort -u
+    tr ',' '\n' | sed 's/[(<[].*//; s/:[a-z0-9-]*//; s/[[:space:]]//g; /^$/d' | LC_ALL=C sort -u
 }
 
 build_depends() {
@@ -185,18 +187,37 @@ autopkgtest_passes() {
 }
 check "autopkgtest: the installed package's test passes" autopkgtest_passes
 
+# library_package SONAME: the package that holds the library on this system
+# (Debian 13 renamed some, such as libqt6core6t64, for the 64-bit time).
+library_package() {
+    dpkg -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$1" | sed -n '1s/:.*//p'
+}
 # The fields and the scale's bound read the toolkit's private parts, which
-# tie the program to the one Qt release it was built with: qt6-base-abi names
-# that release.
-check "the package depends on the libraries the program links and on its fonts" \
-    expect_equal "fonts-liberation
-libc6
-libgcc-s1
-libqt6core6
-libqt6gui6
-libqt6widgets6
-libstdc++6
-qt6-base-abi" "$(dpkg-deb -f "$package" Depends | package_names)"
+# tie the program to the one Qt release it was built with: Qt's core library
+# provides the package that names that release, qt6-base-abi (= 6.4.2) on
+# Debian 12, qt6-base-private-abi (= 6.8.2) on Debian 13.
+qt_abi() {
+    dpkg-query -W -f '${Provides}\n' "$(library_package libQt6Core.so.6)" | tr ',' '\n' |
+        sed -n 's/^[[:space:]]*\(qt6-base[a-z-]*abi (= [^)]*)\)[[:space:]]*$/\1/p'
+}
+qt_release=$(dpkg-query -W -f '${Version}' "$(library_package libQt6Core.so.6)" | sed 's/[+-].*//')
+depends_on_linked_libraries() {
+    local library expected=fonts-liberation abi
+    for library in libc.so.6 libgcc_s.so.1 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 \
+        libQt6Widgets.so.6; do
+        expected+=$'\n'$(library_package "$library")
+    done
+    abi=$(qt_abi)
+    expected+=$'\n'${abi%% *}
+    expect_equal "$(echo "$expected" | LC_ALL=C sort -u)" \
+        "$(dpkg-deb -f "$package" Depends | package_names)" || return 1
+    # The release that the package names is the Qt it was built with.
+    expect_equal "$abi" "$(dpkg-deb -f "$package" Depends | tr ',' '\n' | grep -F "${abi%% *}" |
+        sed 's/^[[:space:]]*//; s/[[:space:]]*$//')" &&
+        expect_equal "${abi%% *} (= $qt_release)" "$abi"
+}
+check "the package depends on the libraries the program links, on its Qt release and its fonts" \
+    depends_on_linked_libraries
 check "the package recommends the toolkit's Russian texts and its Wayland plugin" \
     expect_equal "qt6-translations-l10n
 qt6-wayland" "$(dpkg-deb -f "$package" Recommends | package_names)"
@@ -256,7 +277,18 @@ check "AppStream names the release ${version%-*}" \
     grep -q "<release version=\"${version%-*}\"" "$metainfo"
 check "AppStream names the MIT licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
 check "AppStream names the developer" grep -q '<developer id="org.summator">' "$metainfo"
-check "AppStream is valid" appstreamcli validate --pedantic --no-net "$metainfo"
+# The program has no home page to name: AppStream 1.0 (Debian 13) warns of
+# that, as the override that debian/rules adds tells lintian, and only that
+# passes.
+appstream_is_valid() {
+    local report status=0
+    report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || status=$?
+    echo "$report"
+    [ "$status" -eq 0 ] && return 0
+    grep -E '^[EW]: ' <<<"$report" | grep -q . &&
+        ! grep -E '^[EW]: ' <<<"$report" | grep -vqE '^W: [^ ]+:~: url-homepage-missing$'
+}
+check "AppStream is valid (with no home page to name)" appstream_is_valid
 check "the copyright file is in the machine-readable format, under the MIT (Expat) licence" \
     bash -c "grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
         '$share/doc/summator/copyright' && grep -qx 'License: Expat' '$share/doc/summator/copyright'"

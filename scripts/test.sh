@@ -16,9 +16,11 @@
 #            the stage out, since the asan stage is a clang build of the same
 #            suite
 #   types    other build types, the tests' code included, built only: with
-#            GCC MinSizeRel (-Os); TYPES=all builds every other one too
-#            (GCC's none, Debug and RelWithDebInfo, clang's none, Debug,
-#            RelWithDebInfo, MinSizeRel and Release)
+#            GCC MinSizeRel (-Os), and a pretended cross build, whose
+#            executables cannot start, so that the build runs none of them;
+#            TYPES=all builds every other one too (GCC's none, Debug and
+#            RelWithDebInfo, clang's none, Debug, RelWithDebInfo, MinSizeRel
+#            and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
 #   packages installs every package that the stages need, and nothing else:
 #            the other stages then run without a network
@@ -119,8 +121,9 @@ stage_clang() {
 # warns mostly before it optimises. A build without a build type, a user's
 # plain build, is the package's (GCC, with Debian's flags) and, for clang, the
 # sanitized build's flags' nearest: TYPES=all builds it and every other type
-# too. Debug adds to none only the debug information.
-build_types=(gcc-minsizerel)
+# too. Debug adds to none only the debug information. The pretended cross
+# build shows that the build runs none of the executables it makes.
+build_types=(gcc-minsizerel pretend-cross)
 [ "${TYPES:-}" != all ] || build_types+=(gcc-none clang-none gcc-debug gcc-relwithdebinfo
     clang-debug clang clang-minsizerel clang-release)
 stage_types() {

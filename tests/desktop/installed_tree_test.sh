@@ -49,7 +49,7 @@ check "the AppStream description is valid" \
 check "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
 check "the entry is named in Russian" test "$(entry 'Name\[ru\]')" = "Сумматор"
 check "the entry's comment is in Russian" \
-    test "$(entry 'Comment\[ru\]')" = "Сложение двух 32-битных целых чисел, десятичных или шестнадцатеричных"
+    test "$(entry 'Comment\[ru\]')" = "Сложение двух 32-разрядных целых чисел, десятичных или шестнадцатеричных"
 check "the description is named in Russian" \
     grep -q '<name xml:lang="ru">Сумматор</name>' "$metainfo"
 check "the description launches the entry" \
@@ -106,9 +106,28 @@ check_manual_page() {
 check_manual_page English "$root/share/man/man1/summator.1" 'reads no command line' \
     "'text' is not a valid integer value." \
     NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT FILES
-check_manual_page Russian "$root/share/man/ru/man1/summator.1" 'не читает командную строку' \
-    "'текст' is not a valid integer value." \
-    ИМЯ ОБЗОР ОПИСАНИЕ СЛАГАЕМЫЕ "ОКНО ОШИБКИ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ
+check_manual_page Russian "$root/share/man/ru/man1/summator.1" \
+    'не обрабатывает аргументы командной строки' "'текст' is not a valid integer value." \
+    ИМЯ ОБЗОР ОПИСАНИЕ "ЗАПИСЬ СЛАГАЕМЫХ" "СООБЩЕНИЕ ОБ ОШИБКЕ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ
+
+# Each page tells every reason for status 1 and the bound on a large scale, in
+# its own language: LANGUAGE|PAGE|WHAT|PHRASE, a row a case.
+while IFS='|' read -r language page what phrase; do
+    check "the $language manual page tells $what" grep -qF -- "$phrase" <(manual_text "$root/$page")
+done <<'TABLE'
+English|share/man/man1/summator.1|that no display is a cause of status 1|no display could be opened
+English|share/man/man1/summator.1|that a missing platform plugin is a cause of status 1|no platform plugin of the name asked for is installed
+English|share/man/man1/summator.1|that a bad definition is a cause of status 1|could not be made from its built-in definition
+English|share/man/man1/summator.1|that the X server's end is a cause of status 1|the X server died
+English|share/man/man1/summator.1|that a destroyed window is a cause of status 1|another program destroyed the window
+English|share/man/man1/summator.1|the scale's upper bound|taken as the largest at which it does
+Russian|share/man/ru/man1/summator.1|that no display is a cause of status 1|не удалось открыть дисплей
+Russian|share/man/ru/man1/summator.1|that a missing platform plugin is a cause of status 1|не установлен модуль платформы с запрошенным именем
+Russian|share/man/ru/man1/summator.1|that a bad definition is a cause of status 1|не удалось построить окно по его встроенному описанию
+Russian|share/man/ru/man1/summator.1|that the X server's end is a cause of status 1|X-сервер прекратил работу
+Russian|share/man/ru/man1/summator.1|that a destroyed window is a cause of status 1|окно уничтожила другая программа
+Russian|share/man/ru/man1/summator.1|the scale's upper bound|берётся наибольший коэффициент, при котором оно помещается
+TABLE
 
 # Built with any compiler, the program records only the libraries it calls,
 # so that the package's dependencies do not change with the toolchain.

@@ -10,12 +10,14 @@
 #include <QApplication>
 
 #include "OffscreenScreen.h"
+#include "RuntimeFolder.h"
 
 #include "StartUp.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const OffscreenScreen screen;
+    const RuntimeFolder runtime;
     const QApplication application(argc, argv);
     InstallAccessibility();
     return RUN_ALL_TESTS();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "RuntimeFolder.h"
 #include "TApplication.h"
 
 namespace {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qputenv("QT_SCALE_FACTOR", "1.5");
+    const RuntimeFolder runtime;
     static std::array<std::string, 7> options = {
         "-qwindowtitle", "X", "-reverse", "-style", "windows", "-qwindowgeometry", "200x100+10+10"};
     std::vector<char*> arguments = {argv[0]};
