@@ -131,13 +131,17 @@ sr_start_speech() {
 # started here with that file written line by line, so that what it says can
 # be read at once.
 sr_start_orca() {
-    local orca interpreter
+    local orca line
+    local -a interpreter
     orca=$(command -v orca)
-    interpreter=$(head -n 1 "$orca")
-    interpreter=${interpreter#\#!}
+    # "#!/usr/bin/python3" (Orca 43) or "#! /usr/bin/python3" (Orca 48): the
+    # interpreter and its arguments, however spaced.
+    line=$(head -n 1 "$orca")
+    read -r -a interpreter <<<"${line#\#!}"
+    [ "${#interpreter[@]}" -gt 0 ] || sr_fail "$orca names no interpreter"
     SR_SPOKEN="$SR_DIR/orca-debug.out"
     # shellcheck disable=SC2016 # Python, not shell
-    "$interpreter" -c '
+    "${interpreter[@]}" -c '
 import builtins, runpy, sys
 orca, debug_file = sys.argv[1:3]
 real_open = builtins.open
