@@ -119,23 +119,23 @@ INSTANTIATE_TEST_SUITE_P(Lengths, IdleFocusedField,
 // about a fifth of a second on Qt 6.4 and on Qt 6.8 alike; the caret's few
 // pixels alone would take well under a millisecond.
 TEST(ToolkitFault, ABlinkOfTheCaretDrawsAHugeLineWhole) {
-    QWidget window;
-    auto* field = new QLineEdit(&window);
-    field->setMaxLength(std::numeric_limits<int>::max());
-    field->setText(QString(1'048'576, u' ') + u'5');
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    field->setFocus(Qt::TabFocusReason);
-    field->end(false);
+    QLineEdit field;
+    field.setMaxLength(std::numeric_limits<int>::max());
+    field.setText(QString(1'048'576, u' ') + u'5');
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    field.setFocus(Qt::TabFocusReason);
+    field.end(false);
     QTest::qWait(50);
     // What a blink asks for: the caret's rectangle drawn again.
-    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    ASSERT_FALSE(caret.isEmpty());
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
         timer.start();
-        field->repaint(caret);
+        field.repaint(caret);
         fastest = std::min(fastest, timer.elapsed());
     }
     EXPECT_GT(fastest, 20) << "Qt " << qVersion()
