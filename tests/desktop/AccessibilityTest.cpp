@@ -140,8 +140,8 @@ TEST_F(AccessibleForm1, TellsTheErrorBoxsWholeTextWithAStandInForEachNul) {
         {"a NUL inside",
          "12\0"s
          "3",
-         u"'12\u24003' is not a valid integer value."_qs},
-        {"NULs only", "\0\0"s, u"'\u2400\u2400' is not a valid integer value."_qs},
+         QStringLiteral("'12\u24003' is not a valid integer value.")},
+        {"NULs only", "\0\0"s, QStringLiteral("'\u2400\u2400' is not a valid integer value.")},
     };
     for (const BoxTextRow& row : rows) {
         SCOPED_TRACE(row.name);

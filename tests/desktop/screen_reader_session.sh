@@ -16,13 +16,17 @@
 #   sr_mark; sr_key Tab
 #   sr_expect "the second addend" "Слагаемое 2 text."
 #   sr_answers "Сумматор" || sr_fail "the window stopped answering"
+#   SR_BETWEEN="return" sr_expect "the box" "alert summator." "OK button."
 #   sr_finish                     # prints "N passed, N failed", exits 0 or 1
 #
 # - What Orca says is read from its debug file, a line for each utterance.
 #   sr_mark sets where the next sr_expect starts to look; sr_expect waits for
 #   its lines to be said one after the other from there, up to SR_TIMEOUT
 #   seconds (default 15), and prints all said since the mark when they are
-#   not. Orca is given SR_START_TIMEOUT seconds (default 60) to start.
+#   not. Orca is given SR_START_TIMEOUT seconds (default 60) to start. A
+#   key's name that Orca may say in the midst of them, as Orca 48 says the
+#   name of the key that opened a window after the window's first lines, is
+#   given as SR_BETWEEN. SR_ORCA_RELEASE is the release of Orca that speaks.
 # - Orca allows one instance for each user: the session runs in a process
 #   space of its own (sr_adopt_orphans), where the user's own Orca, as a blind
 #   developer runs one, is not seen and is left alone. Where no such space can
@@ -42,6 +46,9 @@ SR_FAILED=0
 SR_PIDS=()
 SR_PROGRAM_PID=""
 SR_ORCA_PID=""
+# The release of Orca that speaks (its major version, 43 or 48), once
+# sr_start has started it: each phrases some things in its own way.
+SR_ORCA_RELEASE=""
 
 sr_fail() {
     printf 'FAIL: %s\n' "$*" >&2
@@ -142,13 +149,20 @@ sr_start_speech() {
 # started here with that file written line by line, so that what it says can
 # be read at once.
 sr_start_orca() {
-    local orca interpreter
+    local orca line
+    local -a interpreter
     orca=$(command -v orca)
-    interpreter=$(head -n 1 "$orca")
-    interpreter=${interpreter#\#!}
+    # "Orca version 48.1, ..." (Orca 48) or "43.1" (Orca 43).
+    SR_ORCA_RELEASE=$("$orca" --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
+    [ -n "$SR_ORCA_RELEASE" ] || sr_fail "$orca gives no version"
+    # "#!/usr/bin/python3" (Orca 43) or "#! /usr/bin/python3" (Orca 48): the
+    # interpreter and its arguments, however spaced.
+    line=$(head -n 1 "$orca")
+    read -r -a interpreter <<<"${line#\#!}"
+    [ "${#interpreter[@]}" -gt 0 ] || sr_fail "$orca names no interpreter"
     SR_SPOKEN="$SR_DIR/orca-debug.out"
     # shellcheck disable=SC2016 # Python, not shell
-    "$interpreter" -c '
+    "${interpreter[@]}" -c '
 import builtins, runpy, sys
 orca, debug_file = sys.argv[1:3]
 real_open = builtins.open
@@ -265,15 +279,23 @@ sys.exit(1)
 PYTHON
 }
 
-# True when LINE... have been said one after the other since the mark.
+# True when LINE... have been said one after the other since the mark; a
+# line SR_BETWEEN, where set, may come between two of them.
 sr_said() {
     local -a said
     mapfile -t said < <(sr_spoken | tail -n +$((SR_MARK + 1)))
-    local i j
+    local i j k
     for ((i = 0; i + $# <= ${#said[@]}; i++)); do
-        for ((j = 0; j < $#; j++)); do
-            local expected=$((j + 1))
-            [ "${said[i + j]}" = "${!expected}" ] || continue 2
+        k=$i
+        for ((j = 1; j <= $#; j++)); do
+            while ((j > 1 && k < ${#said[@]})) && [ -n "${SR_BETWEEN:-}" ] &&
+                [ "${said[k]}" = "$SR_BETWEEN" ] && [ "${!j}" != "$SR_BETWEEN" ]; do
+                k=$((k + 1))
+            done
+            if [ "$k" -ge "${#said[@]}" ] || [ "${said[k]}" != "${!j}" ]; then
+                continue 2
+            fi
+            k=$((k + 1))
         done
         return 0
     done

@@ -18,9 +18,19 @@ sr_adopt_orphans "$0" "$@"
 
 sr_start
 
+# What the releases of Orca say differently: Orca 43 (Debian 12) calls a push
+# button "push button", ends the window's first line with a full stop and a
+# key's echo with a space; Orca 48 (Debian 13) says "button", with neither.
+# Orca 48 says the key that opened the error box after the box's first lines.
+if [ "$SR_ORCA_RELEASE" -ge 48 ]; then
+    button="button" frame="Сумматор frame" key_end=""
+else
+    button="push button" frame="Сумматор frame." key_end=" "
+fi
+
 sr_mark
 sr_start_program "$program"
-sr_expect "the window opens with the first addend" "Сумматор frame." "Слагаемое 1 text."
+sr_expect "the window opens with the first addend" "$frame" "Слагаемое 1 text."
 
 sr_mark
 sr_type "\$FF"
@@ -30,7 +40,7 @@ sr_expect "Tab to the second addend" "Слагаемое 2 text."
 sr_mark
 sr_type 1
 sr_key Tab
-sr_expect "Tab to =" "= push button."
+sr_expect "Tab to =" "= $button."
 
 sr_mark
 sr_key Return Tab
@@ -38,11 +48,11 @@ sr_expect "Tab to the sum, read whole" "Сумма text." "256 selected."
 
 sr_mark
 sr_key Tab
-sr_expect "Tab to Выход" "Выход push button."
+sr_expect "Tab to Выход" "Выход $button."
 
 sr_mark
 sr_key Tab
-sr_expect "Tab to Очистить" "Очистить push button."
+sr_expect "Tab to Очистить" "Очистить $button."
 
 sr_mark
 sr_key Tab
@@ -67,12 +77,12 @@ sr_expect "Where Am I in the first addend" "Слагаемое 1 text." "\$FF se
 sr_mark
 sr_type 12a
 sr_key Tab Tab Return
-sr_expect "the error box, spoken as an alert" "alert summator." \
-    "'12a' is not a valid integer value." "OK push button."
+SR_BETWEEN="return" sr_expect "the error box, spoken as an alert" "alert summator." \
+    "'12a' is not a valid integer value." "OK $button."
 
 sr_mark
 sr_key Return
-sr_expect "the focus back on = after the box" "= push button."
+sr_expect "the focus back on = after the box" "= $button."
 
 # Moving through a field's text, a key at a time: what Orca says of each
 # move, and that the window still answers after it. A window that has stopped
@@ -85,7 +95,7 @@ move_through() {
     sr_mark
     sr_key ctrl+a
     sr_type "$text"
-    sr_expect "'$text' typed" "${text: -1} "
+    sr_expect "'$text' typed" "${text: -1}$key_end"
     sleep 0.5
     for step in "$@"; do
         IFS='|' read -r -a lines <<<"$step"
@@ -121,13 +131,14 @@ move_through '-5' 'Home|-' 'Right|5' 'Right|blank' 'Left|5' 'End|blank' \
 # At either end of the one word, Ctrl+Left and Ctrl+Right move nowhere: Orca
 # says only the key.
 move_through '123' 'Home|1' 'Right|2' 'Right|3' 'Left|2' 'End|blank' \
-    'ctrl+Left|123' 'ctrl+Left|left control ' 'ctrl+Right|123' 'ctrl+Right|left control ' \
+    'ctrl+Left|123' "ctrl+Left|left control$key_end" 'ctrl+Right|123' \
+    "ctrl+Right|left control$key_end" \
     'Home|1' 'shift+Right|1|selected' 'shift+End|23|selected' 'shift+Home|123|unselected' \
     'End|blank' 'shift+Left|3|selected' 'shift+Home|12|selected'
 
 sr_mark
 sr_key Tab
-sr_expect "Tab on to =" "= push button."
+sr_expect "Tab on to =" "= $button."
 
 sr_mark
 sr_key Tab Tab Return

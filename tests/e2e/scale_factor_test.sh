@@ -28,16 +28,25 @@ fi
 # Each case: its name, the desktop's settings, and where the window shows, in
 # X pixels, on a bare server and under the window manager (its outer frame).
 # The stored 558 x 169 at 302, 108 grows by the factor, or by the density over
-# 96; below 1 the toolkit cannot paint, and the window keeps its stored size.
+# 96. Below 1 Qt 6.4 cannot paint, and the window keeps its stored size; Qt
+# 6.8 paints as asked, and the window shrinks by the factor.
 # With the toolkit's scaling off, 120 dpi reach the form itself: its font
 # grows from 16 to 20 px, which measures 23 where the design measured 19, and
 # the controls and the client area grow by 23 / 19 (558 x 169 without a frame;
 # 556 x 144, what openbox's frame leaves, under it). The window manager's
 # frame edges are counted in whole device-independent pixels, so a frame may
 # be off by that much.
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
+    half="279x85+151+54|279x85+151+54"
+    three_quarters="419x127+227+81|419x127+227+81"
+else
+    half="558x169+302+108|558x169+302+108"
+    three_quarters="558x169+302+108|558x169+302+108"
+fi
 cases=(
-    "scale factor 0.5|QT_SCALE_FACTOR=0.5|558x169+302+108|558x169+302+108"
-    "scale factor 0.75|QT_SCALE_FACTOR=0.75|558x169+302+108|558x169+302+108"
+    "scale factor 0.5|QT_SCALE_FACTOR=0.5|$half"
+    "scale factor 0.75|QT_SCALE_FACTOR=0.75|$three_quarters"
     "scale factor 1|QT_SCALE_FACTOR=1|558x169+302+108|558x169+302+108"
     "scale factor 1.25|QT_SCALE_FACTOR=1.25|698x211+378+135|698x211+378+135"
     "scale factor 1.5|QT_SCALE_FACTOR=1.5|837x254+453+162|837x254+453+162"
@@ -51,7 +60,9 @@ cases=(
 # crosses the right edge from a factor of 1.5 on, and comes in just far
 # enough. A scale at which it would not fit is lowered to the largest at
 # which it does, with 2 pixels to spare for a frame's rounding: 1280 / 560,
-# the window 1275 x 386 and 5 pixels from the left edge.
+# the window 1275 x 386 and 5 pixels from the left edge. A screen's own
+# factor below 1 is taken as 1: by the program on Qt 6.4, which cannot paint
+# there, by the toolkit itself on Qt 6.8.
 small_cases=(
     "scale factor 1 where the screen holds the window|QT_SCALE_FACTOR=1|558x169+302+108|558x169+302+108"
     "scale factor 1.5 comes in from the right edge|QT_SCALE_FACTOR=1.5|837x254+443+162|837x254+443+162"

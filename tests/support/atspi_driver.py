@@ -15,7 +15,8 @@ ID is echoed so that the caller can drop a reply to a request it gave up on.
 In a VALUE a backslash, a newline and a tab are written \\\\, \\n and \\t.
 
 A CONTROL argument is ROLE:NAME, the role as AT-SPI names it ("text", "push
-button", "label", "alert") and the accessible name, both compared exactly.
+button", "label", "alert"; a push button is "button" too, as libatspi 2.56
+names it) and the accessible name, both compared exactly.
 The role "window" stands for any top-level window (frame, filler, window,
 dialog). Only showing controls count, and only those of the attached program.
 When several controls match, the first in the tree is meant; ROLE:NAME#N
@@ -77,6 +78,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# libatspi 2.56 (Debian 13) names a push button "button", as 2.46 (Debian 12)
+# named it "push button": requests may use either name, replies give the
+# older one, so that a test reads the same on both.
+ROLE_NAMES = {"button": "push button"}
 TOP_LEVEL_ROLES = {"frame", "filler", "window", "dialog", "alert"}
 WINDOW_ROLES = {"frame", "filler", "window", "dialog"}
 POLL_SECONDS = 0.02
@@ -117,7 +122,9 @@ def parse_control(text):
 
 
 def role_matches(wanted, actual):
-    return actual in WINDOW_ROLES if wanted == "window" else wanted == actual
+    if wanted == "window":
+        return actual in WINDOW_ROLES
+    return ROLE_NAMES.get(wanted, wanted) == actual
 
 
 class Driver:
@@ -153,7 +160,8 @@ class Driver:
         # to the program on every later look.
         role = self.roles.get(accessible)
         if role is None:
-            role = self.roles[accessible] = accessible.get_role_name()
+            role = accessible.get_role_name()
+            role = self.roles[accessible] = ROLE_NAMES.get(role, role)
         return role
 
     def children(self, accessible):
@@ -341,7 +349,7 @@ class Driver:
     def cmd_wait_focus_off(self, role, name):
         def probe():
             focus = self.focused()
-            return focus if focus != [role, name] else None
+            return focus if focus != [ROLE_NAMES.get(role, role), name] else None
         try:
             return self.wait_for(probe, "")
         except Failure:

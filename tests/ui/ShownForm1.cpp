@@ -16,7 +16,6 @@ void ShownForm1::SetUp() {
 
 bool ShownForm1::Activate(QWidget& window) {
     window.activateWindow();
-    QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
 }
 

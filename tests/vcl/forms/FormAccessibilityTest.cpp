@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ TEST(FormAccessibility, AFormIsAFrameNamedByItsCaption) {
     form.setAccessibleName(QStringLiteral("Another name"));
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Another name"))
         << "a name of its own comes first";
+}
+
+// Fails the day the toolkit tells a plain top-level widget as a window of its
+// own: then the forms' interface may go.
+TEST(ToolkitFault, ATopLevelWidgetIsAMereFiller) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Plain"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* accessible = Interface(&window);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Client);
 }
 
 struct ControlRow {

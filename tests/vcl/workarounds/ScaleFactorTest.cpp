@@ -39,13 +39,28 @@ void ExpectSeen(const char* variable, const std::vector<ScaleFactorRow>& rows) {
     qunsetenv(variable);
 }
 
-// Before any toolkit starts, as in the program, where it must act.
+// Qt 6.4 takes a device pixel ratio below 1 as 1 and paints a window laid
+// out at such a factor into a part of it; Qt 6.8 paints there as asked.
+constexpr bool kToolkitPaintsBelowOne = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// Fails the day the toolkit's painter changes its way below a ratio of 1:
+// then the bound below goes, or comes back.
+TEST(ToolkitFault, PaintsBelowARatioOfOneOnlyFromQt68) {
+    EXPECT_EQ(PaintsBelowOneToOne(), kToolkitPaintsBelowOne)
+        << "Qt " << qVersion() << " changed how it paints below a ratio of 1";
+}
+
+// Before any toolkit starts, as in the program, where it must act. A factor
+// below 1 stays as set where the toolkit paints it, and is taken as 1 where
+// it does not.
 TEST(KeepScaleFactorPaintable, TakesAFactorThatTheToolkitCannotPaintAsOne) {
-    ASSERT_FALSE(PaintsBelowOneToOne()) << "Qt now paints below a ratio of 1: drop the limit";
+    const auto seenBelowOne = [](const char* set) {
+        return QByteArray(kToolkitPaintsBelowOne ? set : "1");
+    };
     const std::vector<ScaleFactorRow> rows = {
-        {"a half", "0.5", "1"},
-        {"three quarters", "0.75", "1"},
-        {"just below one", "0.99", "1"},
+        {"a half", "0.5", seenBelowOne("0.5")},
+        {"three quarters", "0.75", seenBelowOne("0.75")},
+        {"just below one", "0.99", seenBelowOne("0.99")},
         {"one", "1", "1"},
         {"above one", "1.5", "1.5"},
         {"zero", "0", "1"},

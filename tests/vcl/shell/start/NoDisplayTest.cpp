@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,7 +62,9 @@ TEST(NoDisplay, EndsTheStartWithOneLineNamingTheCauseAndStatusOne) {
     struct Row {
         std::string_view name;
         std::vector<Setting> settings;
-        std::string line;  // the whole of standard error, as a pattern
+        // The whole of standard error, as a pattern; none where the start
+        // goes on.
+        std::optional<std::string> line;
     };
     const std::string unset = "^summator: cannot open the display: DISPLAY is not set\n$";
     const std::string deadLine = "^summator: cannot open the display \"" + dead + "\"\n$";
@@ -90,14 +93,28 @@ TEST(NoDisplay, EndsTheStartWithOneLineNamingTheCauseAndStatusOne) {
           {"XDG_RUNTIME_DIR", runtime},
           {"WAYLAND_DISPLAY", "summator-no-compositor"}},
          "^summator: cannot reach the Wayland compositor \"summator-no-compositor\"\n$"},
+        // Qt 6.4 warns of the missing runtime folder as its offscreen
+        // platform starts; Qt 6.8 does not, and the start goes on, silent.
         {"a warning made fatal once the platform is up",
          {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", std::nullopt}, fatalWarnings},
-         "^summator: the start ended on the toolkit's message \"QStandardPaths: "
-         "XDG_RUNTIME_DIR not set[^\n]*\"\n$"},
+         QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+             ? std::optional<std::string>(
+                   "^summator: the start ended on the toolkit's message \"QStandardPaths: "
+                   "XDG_RUNTIME_DIR not set[^\n]*\"\n$")
+             : std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EXIT(StartWith(row.settings), testing::ExitedWithCode(1), row.line);
+        if (row.line) {
+            EXPECT_EXIT(StartWith(row.settings), testing::ExitedWithCode(1), *row.line);
+        } else {
+            EXPECT_EXIT(
+                {
+                    StartWith(row.settings);
+                    std::exit(0);
+                },
+                testing::ExitedWithCode(0), "^$");
+        }
     }
 }
 
