@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-# Сумматор end to end under a window manager (openbox): the frame it gets,
-# the focus it is given and given back, and the ways the manager closes it.
-#   window_manager_test.sh EXECUTABLE
+# Сумматор end to end under a window manager (openbox, or a desktop's own:
+# mutter, kwin, xfwm4): the frame it gets, the focus it is given and given
+# back, and the ways the manager closes it.
+#   window_manager_test.sh EXECUTABLE [mutter|kwin|xfwm4]
 set -uo pipefail
 here=$(dirname "$0")
 . "$here/../support/desktop.sh"
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE}"
-xs_start_window_manager "$here/openbox-rc.xml"
+summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE [mutter|kwin|xfwm4]}"
+manager=${2:-openbox}
+if [ "$manager" = openbox ]; then
+    xs_start_window_manager "$here/openbox-rc.xml"
+else
+    xs_start_desktop_manager "$manager"
+fi
 
 opens_in_its_frame_with_the_caret_in_Edit1() {
     start
     # The designed place and size hold at the designed density; other scale
     # factors are the scale-factor test's.
-    if [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
+    if [ "${QT_SCALE_FACTOR:-1}" = 1 ] && [ "$manager" = openbox ]; then
         xs_frame_geometry "$form"
         xs_expect "outer frame" "558x169+302+108" "$XS_FRAME"
+    elif [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
+        # A desktop's manager places the frame as it sees fit (kwin keeps
+        # the window's own corner where it asked for the frame's): the size
+        # is the stored one, the whole frame on the screen.
+        xs_frame_geometry "$form"
+        local width height left top
+        IFS='x+' read -r width height left top <<<"$XS_FRAME"
+        xs_expect "outer size" "558x169" "${width}x${height}"
+        [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1920 ] &&
+            [ $((top + height)) -le 1200 ] ||
+            xs_expect "the frame on the 1920 x 1200 screen" "on it" "$XS_FRAME"
     fi
     xs_has_state "$window" active || xs_expect "the window's states" "... active ..." "$XS_STATES"
     xs_type '$FF'
@@ -108,16 +125,29 @@ a_destroyed_window_ends_the_program() {
         "summator: the window was destroyed by another program" "$(tail -n 1 "$XS_LOG")"
 }
 
+the_exit_button_ends_the_program() {
+    start
+    xs_click "$quit"
+    xs_wait_exit
+    xs_expect "exit status" 0 "$XS_STATUS"
+}
+
 xs_run_case "the window opens in its frame, the caret in Edit1" \
     opens_in_its_frame_with_the_caret_in_Edit1
 xs_run_case "after the error box the focus is where it was" the_error_box_gives_the_focus_back
 xs_run_case "the error box holds the window until it is dismissed" \
     the_error_box_holds_the_window_until_dismissed
-xs_run_case "the close button ends the program with status 0" the_close_button_ends_the_program
+# Each manager has a close keystroke of its own; the title bar's buttons and
+# the window menu are openbox's, as its rc.xml sets them.
 xs_run_case "the close keystroke ends the program with status 0" \
     the_close_keystroke_ends_the_program
-xs_run_case "Close in the window menu ends the program with status 0" \
-    close_in_the_window_menu_ends_the_program
+xs_run_case "Выход ends the program with status 0" the_exit_button_ends_the_program
+if [ "$manager" = openbox ]; then
+    xs_run_case "the close button ends the program with status 0" \
+        the_close_button_ends_the_program
+    xs_run_case "Close in the window menu ends the program with status 0" \
+        close_in_the_window_menu_ends_the_program
+fi
 xs_run_case "a window destroyed by another program ends the program with status 1" \
     a_destroyed_window_ends_the_program
 xs_finish
