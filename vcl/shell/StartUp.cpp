@@ -9,7 +9,6 @@
 
 #include "EditAccessibility.h"
 #include "ScaleFactor.h"
-#include "ScreenDepth.h"
 #include "SharedIconStyle.h"
 #include "TForm.h"
 #include "ToolkitStart.h"
@@ -30,10 +29,6 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
         throw;
     }
     ReleaseToolkitMessages();
-
-    // A screen the toolkit cannot draw on ends the start here, in one line,
-    // before a window is left undrawn.
-    RefuseUndrawableScreen();
 
     // 2. The toolkit's settings for the whole program. The main form's
     // closing ends the program, not the last window's.

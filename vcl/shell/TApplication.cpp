@@ -17,6 +17,7 @@
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
 #include "ScaleFactor.h"
+#include "ScreenDepth.h"
 #include "StartUp.h"
 #include "TForm.h"
 #include "Utf8.h"
@@ -84,6 +85,10 @@ void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create
             // the screen yet: a scale that no screen holds is bounded by it,
             // and the window placed again at the scale bounded.
             KeepScaleWithinScreen(form->StoredFrame());
+            // A screen the toolkit cannot draw on ends the start here, in
+            // one line, before a window is left undrawn; asked at the scale
+            // bounded, which its probe's window takes.
+            RefuseUndrawableScreen();
             form->Place();
             QObject::connect(form.get(), &TForm::Closed, &toolkit_->running->qt,
                              [this] { Terminate(); });

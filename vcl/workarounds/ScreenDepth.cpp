@@ -3,6 +3,7 @@
 
 #include "ScreenDepth.h"
 
+#include <QtGui/qpa/qplatformbackingstore.h>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -25,7 +26,9 @@ bool DrawsOnScreen(QScreen& screen) {
     probe.create();
     QBackingStore store(&probe);
     store.resize(QSize(1, 1));
-    QPaintDevice* device = store.paintDevice();
+    // The platform's own store: the toolkit's wraps it, at a scale other
+    // than 1, in an image that exists only while painting.
+    QPaintDevice* device = store.handle() != nullptr ? store.handle()->paintDevice() : nullptr;
     return device != nullptr && device->paintEngine() != nullptr;
 }
 

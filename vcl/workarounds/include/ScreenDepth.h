@@ -20,5 +20,5 @@ bool DrawsOnScreen(QScreen& screen);
 
 // Throws, naming the screen's depth, where the toolkit cannot draw a window
 // on the primary screen: the start then ends with that one line and status 1.
-// Call it once the toolkit has started and before the first window.
+// Call it once the toolkit has started and before the first window shows.
 void RefuseUndrawableScreen();
