@@ -258,9 +258,11 @@ case $suite in
         # and the size (2: 1116 x 338 at 604, 216, in by 164 from the right).
         side_by_side="left=1280x800+0+0 right=1920x1080+1280+0"
         # The larger one first, the smaller to its right: the stored place
-        # is on "wide", 1920 / 560 its largest: 1913 x 579, 7 from the left.
+        # is on "wide", 1920 / 560 its largest: 1913 x 579 at 1035, 370,
+        # in to 7 from the left edge.
         wide_first="wide=1920x1080+0+0 narrow=1280x800+1920+0"
-        # One above the other: "top" 1024 x 540, "bottom" 3200 x 540.
+        # One above the other: "top" 1024 x 540, "bottom" 3200 x 540; on
+        # "top", 1024 / 560: 1020 x 309 at 552, 197, in to 4 from the left.
         stacked="top=1024x540+0+0 bottom=3200x540+0+540"
         xs_run_case "the plain start" plain_start "$side_by_side"
         plain_peak=$(<"$XS_DIR/plain-peak")
@@ -271,8 +273,8 @@ case $suite in
             "left 1e308|$side_by_side|left=1e308|left|1275x386+5+247"
             "left 2, right 3|$side_by_side|left=2;right=3|left|1116x338+164+216"
             "right 1000 only|$side_by_side|right=1000|left|558x169+302+108"
-            "the wide one first at 1000|$wide_first|wide=1000;narrow=1000|wide|1913x579+7+250"
-            "stacked at 1000|$stacked|top=1000;bottom=1000|top|1018x309+3+197"
+            "the wide one first at 1000|$wide_first|wide=1000;narrow=1000|wide|1913x579+7+370"
+            "stacked at 1000|$stacked|top=1000;bottom=1000|top|1020x309+4+197"
         )
         for row in "${rows[@]}"; do
             IFS='|' read -r name layout factors monitor placed <<<"$row"
