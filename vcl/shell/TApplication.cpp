@@ -21,6 +21,7 @@
 #include "StartUp.h"
 #include "TForm.h"
 #include "Utf8.h"
+#include "WaylandFrame.h"
 
 TApplication* Application = nullptr;
 
@@ -102,7 +103,7 @@ int TApplication::Run() {
     if (exitStatus_ != 0 || MainForm() == nullptr) {
         return exitStatus_;
     }
-    StartStep([this] { toolkit_->mainForm->show(); });
+    StartStep([this] { ShowWithKnownFrame(*toolkit_->mainForm); });
     // The icon waits until the window is on its way to the screen: the
     // window manager takes it whenever it comes, and the window need not
     // wait for the picture to be decoded.
