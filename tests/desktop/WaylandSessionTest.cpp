@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <string>
 
 #include "TApplication.h"
 #include "TButton.h"
+#include "TEdit.h"
 #include "Unit1.h"
 
 namespace {
@@ -29,6 +31,7 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
     QSize outer;
     QSize content;
     QMargins frame;
+    std::string sum;
     QTimer::singleShot(0, [&] {
         exposed = QTest::qWaitForWindowExposed(Form1);
         title = Form1->windowHandle()->title();
@@ -38,6 +41,12 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
         outer = Form1->frameGeometry().size();
         content = Form1->size();
         frame = Form1->windowHandle()->frameMargins();
+        // Typed keys would reach the toolkit's text input of a seat, which a
+        // headless Weston has none of (Qt 6.4 crashes there).
+        Form1->Edit1->SetText("$FF");
+        Form1->Edit2->SetText("1");
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        sum = Form1->Edit3->Text();
         QTest::mouseClick(Form1->Button2, Qt::LeftButton);
     });
     // Should "Выход" end nothing, the loop still ends, with another status.
@@ -51,6 +60,7 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
     EXPECT_NEAR(outer.height(), 169, 2);
     EXPECT_FALSE(frame.isNull()) << "the window shows without a frame";
     EXPECT_EQ(content, outer.shrunkBy(frame));
+    EXPECT_EQ(sum, "256");
     EXPECT_FALSE(Form1->isVisible());
 }
 
