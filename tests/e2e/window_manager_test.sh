@@ -33,9 +33,10 @@ opens_in_its_frame_with_the_caret_in_Edit1() {
         local width height left top
         IFS='x+' read -r width height left top <<<"$XS_FRAME"
         xs_expect "outer size" "558x169" "${width}x${height}"
-        [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1920 ] &&
-            [ $((top + height)) -le 1200 ] ||
+        if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ $((left + width)) -gt 1920 ] ||
+            [ $((top + height)) -gt 1200 ]; then
             xs_expect "the frame on the 1920 x 1200 screen" "on it" "$XS_FRAME"
+        fi
     fi
     xs_has_state "$window" active || xs_expect "the window's states" "... active ..." "$XS_STATES"
     xs_type '$FF'
