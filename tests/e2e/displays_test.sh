@@ -216,7 +216,8 @@ with_desktop_font() {
     case $desktop in
         GNOME | XFCE)
             # GTK's own accessibility bridge, which the GTK platform theme
-            # loads, holds the program's start on this private bus.
+            # loads, puts a second application of this process on the bus,
+            # one that answers no question: the reader would wait on it.
             export XDG_CURRENT_DESKTOP=$desktop NO_AT_BRIDGE=1
             printf 'Gtk/FontName "DejaVu Sans %s"\n' "$points" >"$XS_DIR/xsettings"
             xsettingsd -c "$XS_DIR/xsettings" >"$XS_DIR/xsettingsd.log" 2>&1 &

@@ -71,7 +71,7 @@ void TForm::WatchScreens() {
 }
 
 void TForm::KeepOnScreen() {
-    if (!isVisible() || isMaximized() || isFullScreen()) {
+    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen()) {
         return;
     }
     const QRect frame = frameGeometry();
