@@ -22,21 +22,9 @@ opens_in_its_frame_with_the_caret_in_Edit1() {
     start
     # The designed place and size hold at the designed density; other scale
     # factors are the scale-factor test's.
-    if [ "${QT_SCALE_FACTOR:-1}" = 1 ] && [ "$manager" = openbox ]; then
+    if [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
         xs_frame_geometry "$form"
         xs_expect "outer frame" "558x169+302+108" "$XS_FRAME"
-    elif [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
-        # A desktop's manager places the frame as it sees fit (kwin keeps
-        # the window's own corner where it asked for the frame's): the size
-        # is the stored one, the whole frame on the screen.
-        xs_frame_geometry "$form"
-        local width height left top
-        IFS='x+' read -r width height left top <<<"$XS_FRAME"
-        xs_expect "outer size" "558x169" "${width}x${height}"
-        if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ $((left + width)) -gt 1920 ] ||
-            [ $((top + height)) -gt 1200 ]; then
-            xs_expect "the frame on the 1920 x 1200 screen" "on it" "$XS_FRAME"
-        fi
     fi
     xs_has_state "$window" active || xs_expect "the window's states" "... active ..." "$XS_STATES"
     xs_type '$FF'

@@ -173,8 +173,11 @@ void TForm::FitFrame() {
     }
     frameFitted_ = true;
     const QSize client = ClientSize(designedFrame_.size().shrunkBy(margins));
-    resize(client);
-    move(PlaceFor(client.grownBy(margins)));
+    // The place is given as the client area's, inside the frame: under kwin
+    // the toolkit takes the frame to stand where the client area stands, so
+    // that moving the frame there would change nothing.
+    const QPoint frame = PlaceFor(client.grownBy(margins));
+    setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), client));
 }
 
 QPoint TForm::PlaceFor(const QSize& frame) const {
