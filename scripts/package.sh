@@ -273,7 +273,7 @@ start_display() {
     xvfb_pid=$!
     local display="" tries
     for ((tries = 0; tries < 500; tries++)); do
-        IFS= read -r display <"$scratch/display" 2>/dev/null && break
+        [ -s "$scratch/display" ] && IFS= read -r display <"$scratch/display" && break
         sleep 0.02
     done
     [ -n "$display" ] || { cat "$scratch/xvfb.log"; return 1; }
@@ -292,9 +292,17 @@ wait_for() {
 }
 
 window=""
+# The program's shown window, by its process, named in UTF-8 whatever the
+# caller's locale.
 find_window() {
-    window=$(xdotool search --onlyvisible --name '^Сумматор$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+        if [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$candidate" 2>/dev/null)" = Сумматор ]; then
+            window=$candidate
+            return 0
+        fi
+    done
+    return 1
 }
 has_keyboard() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]

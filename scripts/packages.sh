@@ -16,7 +16,13 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing ${missing[*]}" >&2
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Installing these needs root: run this as root, or install sudo" >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -25,7 +31,13 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev fonts-liberation)
 
 # What the tests need on top of that.
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db imagemagick x11-xserver-utils orca speech-dispatcher procps mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 xsettingsd qt6-gtk-platformtheme)
+# The sanitizers' runtime and the symbolizer (llvm) that names their stacks,
+# which the leak checker's suppressions match, are those of the release's clang.
+# The desktops the window is tried under: GNOME (mutter), KDE (kwin, its
+# Breeze frames), Xfce (xfwm4), an xsettings manager and the GTK platform theme
+# that brings GNOME's and Xfce's text size to the toolkit.
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev llvm xvfb xdotool x11-utils qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db imagemagick x11-xserver-utils orca speech-dispatcher procps
+    mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 xsettingsd qt6-gtk-platformtheme)
 
 # What scripts/package.sh needs on top of the build's and the tests' packages
 # (the package build runs the tests) to build the Debian package and check it.

@@ -16,14 +16,16 @@
 #            the stage out, since the asan stage is a clang build of the same
 #            suite
 #   types    other build types, the tests' code included, built only: with
-#            GCC none (-O0) and MinSizeRel (-Os), with clang none; TYPES=all
-#            builds every other one too (GCC's Debug and RelWithDebInfo,
-#            clang's Debug, RelWithDebInfo, MinSizeRel and Release)
+#            GCC MinSizeRel (-Os); TYPES=all builds every other one too
+#            (GCC's none, Debug and RelWithDebInfo, clang's none, Debug,
+#            RelWithDebInfo, MinSizeRel and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
-# The full run starts the default build's soaks, which take minutes of little
-# processor time, as soon as that build is done, and lets them run beside the
-# other stages; so too the asan build's short monkey, beside the stages after
-# it. The timing tier runs last, with nothing beside it.
+#   packages installs every package that the stages need, and nothing else:
+#            the other stages then run without a network
+# A stage's tests that take minutes of little processor time (the default
+# build's soaks, the asan build's short monkey) run beside the stages after
+# it; the timing tiers run last, with nothing beside them. A failing stage
+# ends everything the run started and shows the end of each log.
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.
 # Unit tests draw offscreen; the desktop tier's tests start their own X
@@ -32,7 +34,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-stages=(format default asan fuzz clang types deb)
+stages=(format default asan fuzz clang types deb packages)
 # Builds and the parallel test runs take every core, or JOBS of them.
 jobs=${JOBS:-$(nproc)}
 
@@ -84,13 +86,16 @@ tiers() {
 stage_default() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: default" build default
-    tiers default soak timing
+    beside "tests: soak" ctest --preset soak -j "$jobs"
+    tiers default
+    last+=(timing)
 }
 
 stage_asan() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: asan" build asan
-    tiers asan
+    beside "tests: asan, the short monkey" ctest --preset asan -R '^monkey$'
+    timed "tests: asan, but the short monkey" ctest --preset asan -j "$jobs" -E '^monkey$'
 }
 
 stage_fuzz() {
@@ -102,35 +107,31 @@ stage_fuzz() {
 stage_clang() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: clang" build clang
-    tiers clang clang-soak clang-timing
+    beside "tests: clang-soak" ctest --preset clang-soak -j "$jobs"
+    tiers clang
+    last+=(clang-timing)
 }
 
-# The build-type presets, configured side by side and built one after the
-# other, each with every core; warnings are errors in them, as in every preset.
+# The build-type presets, each configured and built with every core; warnings are errors in them, as in every preset.
 # The default stage builds GCC's Release and the asan stage clang with -O2, so
-# the few here are those whose warnings may differ from theirs: GCC warns by
-# what its optimiser sees, so each level may warn apart, while clang warns
-# mostly before it optimises; none, a user's plain build, keeps the
-# assertions. Debug adds to none only the debug information.
-build_types=(gcc-none gcc-minsizerel clang-none)
-[ "${TYPES:-}" != all ] || build_types+=(gcc-debug gcc-relwithdebinfo
+# the one here is the level whose warnings may differ most from theirs: GCC
+# warns by what its optimiser sees, so each level may warn apart, while clang
+# warns mostly before it optimises. A build without a build type, a user's
+# plain build, is the package's (GCC, with Debian's flags) and, for clang, the
+# sanitized build's flags' nearest: TYPES=all builds it and every other type
+# too. Debug adds to none only the debug information.
+build_types=(gcc-minsizerel)
+[ "${TYPES:-}" != all ] || build_types+=(gcc-none clang-none gcc-debug gcc-relwithdebinfo
     clang-debug clang clang-minsizerel clang-release)
 stage_types() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    local preset pids=() failed=0 started
+    local preset started
     mkdir -p build-types
     for preset in "${build_types[@]}"; do
-        cmake --preset "$preset" >"build-types/$preset.log" 2>&1 &
-        pids+=($!)
-    done
-    for preset in "${build_types[@]}"; do
-        wait "${pids[0]}" || { cat "build-types/$preset.log" >&2; failed=1; }
-        pids=("${pids[@]:1}")
-    done
-    [ "$failed" -eq 0 ] || return 1
-    for preset in "${build_types[@]}"; do
         started=$SECONDS
-        cmake --build --preset "$preset" -j "$jobs" >>"build-types/$preset.log" 2>&1 || {
+        {
+            cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs"
+        } >"build-types/$preset.log" 2>&1 || {
             tail -n 40 "build-types/$preset.log" >&2
             return 1
         }
@@ -140,6 +141,11 @@ stage_types() {
 
 stage_deb() {
     bash scripts/package.sh
+}
+
+stage_packages() {
+    ensure_packages clang-format shellcheck git "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+        "${PACKAGE_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}"
 }
 
 # timed WHAT COMMAND...: runs the command and tells how long it took.
@@ -157,67 +163,89 @@ run_stage() {
     printf '=== %s: passed in %d s\n' "$1" $((SECONDS - started))
 }
 
-# beside WHAT COMMAND...: starts the command in the background, its output
-# and time kept in a log of its own, and leaves its process in beside_pid.
-beside_logs=()
+# Work beside the stages: beside WHAT COMMAND... starts the command in the
+# background, in a process group of its own, its output and time kept in a
+# log of its own; awaited waits for each in turn, shows its log and fails if
+# it failed. The timing tiers that the stages leave to the end are in last.
+beside_pids=() beside_whats=() beside_logs=() last=()
 beside() {
     local what=$1 log
     shift
-    log=$(mktemp)
-    timed "$what" "$@" >"$log" 2>&1 &
-    beside_pid=$!
-    beside_logs[beside_pid]=$log
+    log=$(mktemp "${TMPDIR:-/tmp}/beside.XXXXXX")
+    set -m
+    {
+        set +m
+        timed "$what" "$@"
+    } >"$log" 2>&1 &
+    set +m
+    beside_pids+=($!)
+    beside_whats+=("$what")
+    beside_logs+=("$log")
 }
 
-# awaited PID: waits for a command that beside started, shows its output and
-# fails as it failed.
 awaited() {
-    local status=0 log=${beside_logs[$1]}
-    wait "$1" || status=$?
-    cat "$log"
-    rm -f "$log"
-    return "$status"
+    local status
+    while [ ${#beside_pids[@]} -gt 0 ]; do
+        status=0
+        wait "${beside_pids[0]}" || status=$?
+        printf '=== %s\n' "${beside_whats[0]}"
+        cat "${beside_logs[0]}"
+        rm -f "${beside_logs[0]}"
+        beside_pids=("${beside_pids[@]:1}") beside_whats=("${beside_whats[@]:1}")
+        beside_logs=("${beside_logs[@]:1}")
+        [ "$status" -eq 0 ] || return "$status"
+    done
 }
 
-# The full run: the default stage's soaks, and the sanitized build's short
-# monkey, which takes minutes of little processor time too, go on beside the
-# later stages; the timing tier waits until everything else has ended.
-full_run() {
-    local started=$SECONDS asan_started soaks monkey=""
-    run_stage format
-    printf '=== default\n'
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    timed "build: default" build default
-    beside "tests: soak (beside the next stages)" ctest --preset soak -j "$jobs"
-    soaks=$beside_pid
-    # A failing stage ends the run: what runs beside it with it.
-    trap 'kill $soaks $monkey 2>/dev/null || true' EXIT
-    tiers default
-    echo "=== clang: covered by the asan stage, a clang build of the same suite"
-    printf '=== asan\n'
-    asan_started=$SECONDS
-    timed "build: asan" build asan
-    beside "tests: asan, the short monkey (beside the next stages)" \
-        ctest --preset asan -R '^monkey$'
-    monkey=$beside_pid
-    timed "tests: asan, but the short monkey" ctest --preset asan -j "$jobs" -E '^monkey$'
-    printf '=== asan: passed in %d s, but the short monkey\n' $((SECONDS - asan_started))
-    for stage in fuzz types deb; do
+# The processes under PID, the deepest first.
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+
+# On the way out, whatever ended the run: every command still beside it ends,
+# with all it started (a test may start processes of a group of their own,
+# so the tree is ended as well as the group), and the end of its log shows.
+end_beside() {
+    local i pids
+    for i in "${!beside_pids[@]}"; do
+        if kill -0 "${beside_pids[i]}" 2>/dev/null; then
+            pids=$(descendants "${beside_pids[i]}")
+            kill -- -"${beside_pids[i]}" 2>/dev/null || true
+            # shellcheck disable=SC2086  # a list of numbers
+            [ -z "$pids" ] || kill $pids 2>/dev/null || true
+            wait "${beside_pids[i]}" 2>/dev/null || true
+            printf '=== %s: ended unfinished; its log ends:\n' "${beside_whats[i]}" >&2
+        else
+            printf '=== %s: its log ends:\n' "${beside_whats[i]}" >&2
+        fi
+        tail -n 30 "${beside_logs[i]}" >&2
+        rm -f "${beside_logs[i]}"
+    done
+}
+trap end_beside EXIT
+
+# run_stages STAGE...: the stages in order, then what ran beside them, then
+# the timing tiers, alone.
+run_stages() {
+    local started=$SECONDS stage
+    for stage in "$@"; do
         run_stage "$stage"
     done
-    printf '=== asan: the short monkey\n'
-    awaited "$monkey"
-    printf '=== default: the soaks\n'
-    awaited "$soaks"
-    trap - EXIT
-    printf '=== default: the timing tier, alone\n'
-    tiers timing
-    printf '=== all stages: passed in %d s\n' $((SECONDS - started))
+    awaited
+    [ ${#last[@]} -eq 0 ] || {
+        printf '=== the timing tiers, alone\n'
+        tiers "${last[@]}"
+    }
+    printf '=== %s: passed in %d s\n' "$*" $((SECONDS - started))
 }
 
 if [ $# -eq 0 ]; then
-    full_run
-    exit 0
+    # The clang stage is left out: asan is a clang build of the same suite.
+    set -- format default asan fuzz types deb
 fi
 for stage in "$@"; do
     if [[ " ${stages[*]} " != *" $stage "* ]]; then
@@ -225,6 +253,4 @@ for stage in "$@"; do
         exit 2
     fi
 done
-for stage in "$@"; do
-    run_stage "$stage"
-done
+run_stages "$@"

@@ -23,9 +23,11 @@
 #   its lines to be said one after the other from there, up to SR_TIMEOUT
 #   seconds (default 15), and prints all said since the mark when they are
 #   not. Orca is given SR_START_TIMEOUT seconds (default 60) to start.
-# - Orca allows one instance for each user: when this user runs one already,
-#   as a blind developer does, sr_start ends the script with status 77
-#   (skipped) and leaves that Orca alone.
+# - Orca allows one instance for each user: the session runs in a process
+#   space of its own (sr_adopt_orphans), where the user's own Orca, as a blind
+#   developer runs one, is not seen and is left alone. Where no such space can
+#   be made and this user runs an Orca already, sr_start ends the script with
+#   status 77 (skipped).
 # - Nothing is read from the user's home or desktop: HOME and the XDG folders
 #   are the session's own, so Orca starts with its defaults and no setup.
 # - SR_KEEP=1 keeps the session's folder, with the logs of every process.
@@ -46,12 +48,21 @@ sr_fail() {
     exit 1
 }
 
-# sr_adopt_orphans SCRIPT [ARGUMENT...]: starts the script again as a
-# subreaper. The daemons that the session bus starts on demand (the
-# accessibility bus and its registry) outlive their parents; they come back
-# to this shell, which reaps them, instead of lingering as zombies of init.
+# sr_adopt_orphans SCRIPT [ARGUMENT...]: starts the script again in a
+# process space of its own, where it is the first process: Orca, which allows
+# one instance a user, sees no Orca but the session's, whatever else runs on
+# the machine; and the daemons that the session bus starts on demand (the
+# accessibility bus and its registry), which outlive their parents, come back
+# to the script, which reaps them. Where no such space can be made (a user
+# without user name spaces), the script is started again as a subreaper
+# instead, and sr_start skips when this user runs an Orca already.
 sr_adopt_orphans() {
     [ -z "${SR_ADOPTING:-}" ] || return 0
+    local spaces=(--pid --fork --mount-proc --kill-child)
+    [ "$(id -u)" -eq 0 ] || spaces=(--user --map-current-user "${spaces[@]}")
+    if unshare "${spaces[@]}" true 2>/dev/null; then
+        SR_ADOPTING=1 exec unshare "${spaces[@]}" bash "$@"
+    fi
     SR_ADOPTING=1 exec python3 -c '
 import ctypes, os, sys
 PR_SET_CHILD_SUBREAPER = 36

@@ -14,7 +14,7 @@ summator_setup "${1:?usage: bare_display_test.sh EXECUTABLE}"
 
 starts_empty_with_the_caret_in_Edit1() {
     start
-    xs_expect "caption" "$caption" "$(xdotool getwindowname "$form")"
+    xs_expect "caption" "$caption" "$(LC_ALL=C.UTF-8 xdotool getwindowname "$form")"
     local field
     for field in "$first" "$second" "$sum"; do
         expect_field "$field" ""

@@ -66,6 +66,7 @@ extents through its top-level window: the window's extents on the bus against
 the geometry that X gives the same window.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -79,6 +80,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 TOP_LEVEL_ROLES = {"frame", "filler", "window", "dialog", "alert"}
 WINDOW_ROLES = {"frame", "filler", "window", "dialog"}
 POLL_SECONDS = 0.02
+# Windows' names are UTF-8: xdotool reads and matches them in the caller's
+# locale, which may be none.
+X_NAMES_ENV = dict(os.environ, LC_ALL="C.UTF-8")
 
 
 class Failure(Exception):
@@ -234,7 +238,7 @@ class Driver:
         pattern = "^" + re.sub(r"([][\\.*^$?+(){}|])", r"\\\1", name) + "$"
         listing = subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid), "--name", pattern],
-            capture_output=True, text=True,
+            capture_output=True, text=True, env=X_NAMES_ENV,
         ).stdout.split()
         ids = [w for w in listing if self.x_name(w) == name]
         if not ids:
@@ -248,7 +252,8 @@ class Driver:
     @staticmethod
     def x_name(window_id):
         return subprocess.run(
-            ["xdotool", "getwindowname", window_id], capture_output=True, text=True
+            ["xdotool", "getwindowname", window_id], capture_output=True, text=True,
+            env=X_NAMES_ENV,
         ).stdout.rstrip("\n")
 
     @staticmethod

@@ -87,7 +87,8 @@
 #   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
 #                                 frame's edges "LEFT RIGHT TOP BOTTOM"
 #   xs_wait_frame XWINDOW GEOMETRY, xs_wait_settled XWINDOW, xs_wait_menu
-#   xs_wait_x_window NAME         XS_WINDOW the shown X window of that exact name,
+#   xs_wait_x_window NAME         XS_WINDOW the shown X window of that exact name
+#                                 (of the started program, where there is one),
 #                                 for a program that is not read on the bus
 #   xs_wait_keyboard XWINDOW      waits until that X window has the keyboard
 # Cases
@@ -588,12 +589,18 @@ xs_wait_menu() {
 }
 
 xs_wait_x_window() {
-    local waited=0 window
+    local waited=0 window candidates
     while :; do
-        # xdotool matches a case-blind regular expression: it narrows, the
-        # name decides.
-        for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; then
+        # The started program's windows, by its process; else xdotool's
+        # case-blind match of the name narrows. The name, read in UTF-8
+        # whatever the caller's locale, decides.
+        if [ -n "$XS_PID" ]; then
+            candidates=$(xdotool search --onlyvisible --pid "$XS_PID" 2>/dev/null)
+        else
+            candidates=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null)
+        fi
+        for window in $candidates; do
+            if [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; then
                 XS_WINDOW=$window
                 return 0
             fi
