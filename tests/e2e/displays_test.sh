@@ -143,11 +143,12 @@ plain_start() {
     peak_memory >"$XS_DIR/plain-peak"
 }
 
-# wait_window GEOMETRY: waits until the window stands at GEOMETRY.
+# wait_window GEOMETRY: waits until the window's outer frame stands at
+# GEOMETRY.
 wait_window() {
     # shellcheck disable=SC2034  # counted by xs_tick
     local waited=0
-    while geometry_of "$form" && [ "$XS_FRAME" != "$1" ]; do
+    while xs_frame_geometry "$form" && [ "$XS_FRAME" != "$1" ]; do
         xs_tick waited || break
     done
     xs_expect "the window" "$1" "$XS_FRAME"
@@ -292,6 +293,12 @@ case $suite in
             the_window_s_monitor_goes
         xrandr --output screen --mode 1920x1200 || xs_fail "cannot restore the screen"
         xs_run_case "the screen shrinks to 800 x 600: the window comes back on" \
+            the_screen_shrinks
+        # The same under a window manager, which frames the window: the
+        # frame comes back on.
+        xrandr --output screen --mode 1920x1200 || xs_fail "cannot restore the screen"
+        xs_start_window_manager "$here/openbox-rc.xml"
+        xs_run_case "under a window manager, the screen shrinks: the frame comes back on" \
             the_screen_shrinks
         ;;
     depth)
