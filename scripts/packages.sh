@@ -33,7 +33,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-
 # What the tests need on top of that.
 # The sanitizers' runtime and the symbolizer (llvm) that names their stacks,
 # which the leak checker's suppressions match, are those of the release's clang.
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev llvm xvfb xdotool x11-utils qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db imagemagick x11-xserver-utils orca speech-dispatcher procps)
+# The desktops the window is tried under: GNOME (mutter), KDE (kwin, its
+# Breeze frames), Xfce (xfwm4), an xsettings manager and the GTK platform theme
+# that brings GNOME's and Xfce's text size to the toolkit.
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev llvm xvfb xdotool x11-utils qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db imagemagick x11-xserver-utils orca speech-dispatcher procps
+    mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 xsettingsd qt6-gtk-platformtheme)
 
 # What scripts/package.sh needs on top of the build's and the tests' packages
 # (the package build runs the tests) to build the Debian package and check it.

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QMargins>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <string>
 
 #include "TApplication.h"
 #include "TButton.h"
+#include "TEdit.h"
 #include "Unit1.h"
 
 namespace {
@@ -24,9 +28,25 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
 
     bool exposed = false;
     QString title;
-    QTimer::singleShot(0, [&exposed, &title] {
+    QSize outer;
+    QSize content;
+    QMargins frame;
+    std::string sum;
+    QTimer::singleShot(0, [&] {
         exposed = QTest::qWaitForWindowExposed(Form1);
         title = Form1->windowHandle()->title();
+        // The frame is the toolkit's own on every compositor: its size is
+        // known once the window shows.
+        QTest::qWait(300);
+        outer = Form1->frameGeometry().size();
+        content = Form1->size();
+        frame = Form1->windowHandle()->frameMargins();
+        // Typed keys would reach the toolkit's text input of a seat, which a
+        // headless Weston has none of (Qt 6.4 crashes there).
+        Form1->Edit1->SetText("$FF");
+        Form1->Edit2->SetText("1");
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        sum = Form1->Edit3->Text();
         QTest::mouseClick(Form1->Button2, Qt::LeftButton);
     });
     // Should "Выход" end nothing, the loop still ends, with another status.
@@ -35,6 +55,12 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
     EXPECT_EQ(Application->Run(), 0);
     EXPECT_TRUE(exposed) << "the compositor never showed the window";
     EXPECT_EQ(title.toStdString(), "Сумматор");
+    // The stored outer size, to within the rounding of a frame's edges.
+    EXPECT_NEAR(outer.width(), 558, 2);
+    EXPECT_NEAR(outer.height(), 169, 2);
+    EXPECT_FALSE(frame.isNull()) << "the window shows without a frame";
+    EXPECT_EQ(content, outer.shrunkBy(frame));
+    EXPECT_EQ(sum, "256");
     EXPECT_FALSE(Form1->isVisible());
 }
 

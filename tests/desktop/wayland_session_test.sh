@@ -1,34 +1,140 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-# Runs a test program under Weston's headless backend, a Wayland compositor
-# of its own with no screen, on the toolkit's Wayland platform plugin.
-#   wayland_session_test.sh PROGRAM
+# Runs a test program under a Wayland compositor of its own with no screen,
+# on the toolkit's Wayland platform plugin: Weston's headless backend, mutter
+# (GNOME) headless, or kwin (KDE) on its virtual backend. Under kwin, which
+# frames windows itself where a client lets it, the compositor is also asked
+# for the frames it sees: Сумматор's outer frame is its stored 558 x 169, and
+# a bare window of the toolkit, whose frame the toolkit leaves to kwin, is
+# framed larger than the toolkit believes (the fault WaylandFrame works
+# around; the day this fails, the toolkit knows kwin's frame).
+#   wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]
 set -uo pipefail
-program=${1:?usage: wayland_session_test.sh PROGRAM}
+program=${1:?usage: wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]}
+compositor=${2:-weston}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wayland-session.XXXXXX") || exit 1
-weston_pid=""
+compositor_pid=""
+bus_pid=""
 cleanup() {
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null && wait "$compositor_pid" 2>/dev/null
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
 
 export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY
 socket=wayland-test
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
-    >"$scratch/weston.log" 2>&1 &
-weston_pid=$!
+# mutter and kwin keep names on a session bus: one of their own.
+if [ "$compositor" != weston ]; then
+    dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$scratch/bus" \
+        >/dev/null 2>&1 &
+    bus_pid=$!
+    for ((waited = 0; waited < 250; waited++)); do
+        [ -s "$scratch/bus" ] && break
+        sleep 0.02
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS
+fi
+case $compositor in
+    weston)
+        weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
+            >"$scratch/compositor.log" 2>&1 &
+        ;;
+    mutter)
+        mutter --wayland --headless --no-x11 --wayland-display="$socket" \
+            --virtual-monitor 1920x1200 >"$scratch/compositor.log" 2>&1 &
+        ;;
+    kwin)
+        # The installed binary carries a file capability that a sandbox may
+        # refuse to run: a copy, of the same name, runs without it.
+        if ! mkdir "$scratch/bin" || ! cp /usr/bin/kwin_wayland "$scratch/bin/kwin_wayland"; then
+            fail "cannot copy kwin_wayland"
+        fi
+        "$scratch/bin/kwin_wayland" --virtual --socket "$socket" --width 1920 --height 1200 \
+            --no-lockscreen --no-global-shortcuts >"$scratch/compositor.log" 2>&1 &
+        ;;
+    *) fail "no compositor $compositor" ;;
+esac
+compositor_pid=$!
 for ((waited = 0; ; waited++)); do
     [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    if ! kill -0 "$weston_pid" 2>/dev/null || [ "$waited" -ge 250 ]; then
-        printf 'FAIL: weston did not start\n' >&2
-        cat "$scratch/weston.log" >&2
+    if ! kill -0 "$compositor_pid" 2>/dev/null || [ "$waited" -ge 500 ]; then
+        printf 'FAIL: %s did not start\n' "$compositor" >&2
+        cat "$scratch/compositor.log" >&2
         exit 1
     fi
     sleep 0.02
 done
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland timeout 60 "$program"
+# kwin_frame CAPTION: REPLY becomes the frame kwin gives the window of that
+# caption, WxH, as its scripting tells it.
+kwin_frame() {
+    local script="$scratch/frame.$RANDOM.js" id
+    printf '%s\n' 'workspace.clientList().forEach(function (c) {' \
+        '    print("frame|" + c.caption + "|" + c.frameGeometry.width + "x" + c.frameGeometry.height);' \
+        '});' >"$script"
+    id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript "string:$script" "string:frame$RANDOM" |
+        awk '/int32/ {print $2}') || fail "kwin loads no script"
+    dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
+        >/dev/null || fail "kwin runs no script"
+    REPLY=""
+    for ((waited = 0; waited < 100; waited++)); do
+        REPLY=$(grep -F "frame|$1|" "$scratch/compositor.log" | tail -n 1)
+        [ -n "$REPLY" ] && break
+        sleep 0.02
+    done
+    REPLY=${REPLY##*|}
+}
+
+# shown_frame PROGRAM CAPTION: starts the program, waits until kwin frames its
+# window of that caption, and sets REPLY to the frame; the program is ended.
+shown_frame() {
+    "$1" >"$scratch/shown.log" 2>&1 &
+    local pid=$! waited
+    for ((waited = 0; waited < 50; waited++)); do
+        sleep 0.1
+        kwin_frame "$2"
+        [ -n "$REPLY" ] && break
+    done
+    sleep 0.3
+    kwin_frame "$2"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    [ -n "$REPLY" ] || fail "kwin shows no window '$2': $(<"$scratch/shown.log")"
+}
+
+status=0
+timeout 60 "$program" || status=1
+if [ "$compositor" = kwin ]; then
+    summator=${3:?the kwin run needs SUMMATOR}
+    bare=${4:?the kwin run needs BARE_WINDOW}
+    failures=0
+    shown_frame "$summator" "Сумматор"
+    IFS=x read -r width height <<<"$REPLY"
+    if [ $((width - 558)) -lt -2 ] || [ $((width - 558)) -gt 2 ] ||
+        [ $((height - 169)) -lt -2 ] || [ $((height - 169)) -gt 2 ]; then
+        printf "FAIL: kwin frames Сумматор at %s, not 558x169 (to within 2)\n" "$REPLY" >&2
+        failures=$((failures + 1))
+    fi
+    shown_frame "$bare" "Bare window"
+    believed=$(head -n 1 "$scratch/shown.log")
+    if [ "$REPLY" = "$believed" ]; then
+        printf 'FAIL: the toolkit knows kwin frame of a bare window (%s): drop WaylandFrame\n' \
+            "$REPLY" >&2
+        failures=$((failures + 1))
+    fi
+    printf '%d passed, %d failed\n' $((2 - failures)) "$failures"
+    [ "$failures" -eq 0 ] || status=1
+fi
+exit "$status"

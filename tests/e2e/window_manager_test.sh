@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-# Сумматор end to end under a window manager (openbox): the frame it gets,
-# the focus it is given and given back, and the ways the manager closes it.
-#   window_manager_test.sh EXECUTABLE
+# Сумматор end to end under a window manager (openbox, or a desktop's own:
+# mutter, kwin, xfwm4): the frame it gets, the focus it is given and given
+# back, and the ways the manager closes it.
+#   window_manager_test.sh EXECUTABLE [mutter|kwin|xfwm4]
 set -uo pipefail
 here=$(dirname "$0")
 . "$here/../support/desktop.sh"
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE}"
-xs_start_window_manager "$here/openbox-rc.xml"
+summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE [mutter|kwin|xfwm4]}"
+manager=${2:-openbox}
+if [ "$manager" = openbox ]; then
+    xs_start_window_manager "$here/openbox-rc.xml"
+else
+    xs_start_desktop_manager "$manager"
+fi
 
 opens_in_its_frame_with_the_caret_in_Edit1() {
     start
@@ -34,10 +40,14 @@ the_error_box_gives_the_focus_back() {
     xs_key Return
     expect_error_box "'12a' is not a valid integer value."
     xs_wait_focus "$equals"
+    # The manager gives the window the keyboard back in its own time (mutter
+    # some while after the box has gone).
+    xs_wait_keyboard "$form"
     # Still on "=": Return shows the box again.
     xs_key Return
     expect_error_box "'12a' is not a valid integer value."
     xs_wait_focus "$equals"
+    xs_wait_keyboard "$form"
     # Back in the first field, whose text Shift+Tab selects.
     xs_key shift+Tab shift+Tab
     xs_wait_focus "$first"
@@ -108,16 +118,29 @@ a_destroyed_window_ends_the_program() {
         "summator: the window was destroyed by another program" "$(tail -n 1 "$XS_LOG")"
 }
 
+the_exit_button_ends_the_program() {
+    start
+    xs_click "$quit"
+    xs_wait_exit
+    xs_expect "exit status" 0 "$XS_STATUS"
+}
+
 xs_run_case "the window opens in its frame, the caret in Edit1" \
     opens_in_its_frame_with_the_caret_in_Edit1
 xs_run_case "after the error box the focus is where it was" the_error_box_gives_the_focus_back
 xs_run_case "the error box holds the window until it is dismissed" \
     the_error_box_holds_the_window_until_dismissed
-xs_run_case "the close button ends the program with status 0" the_close_button_ends_the_program
+# Each manager has a close keystroke of its own; the title bar's buttons and
+# the window menu are openbox's, as its rc.xml sets them.
 xs_run_case "the close keystroke ends the program with status 0" \
     the_close_keystroke_ends_the_program
-xs_run_case "Close in the window menu ends the program with status 0" \
-    close_in_the_window_menu_ends_the_program
+xs_run_case "Выход ends the program with status 0" the_exit_button_ends_the_program
+if [ "$manager" = openbox ]; then
+    xs_run_case "the close button ends the program with status 0" \
+        the_close_button_ends_the_program
+    xs_run_case "Close in the window menu ends the program with status 0" \
+        close_in_the_window_menu_ends_the_program
+fi
 xs_run_case "a window destroyed by another program ends the program with status 1" \
     a_destroyed_window_ends_the_program
 xs_finish

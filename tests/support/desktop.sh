@@ -38,6 +38,9 @@
 #   xs_start_x [SCREEN]           only Xvfb, for a program that is not read:
 #                                 no buses, accessibility off
 #   xs_start_window_manager RC    openbox with that rc.xml
+#   xs_start_desktop_manager NAME the window manager of a desktop: mutter
+#                                 (GNOME), kwin (KDE) or xfwm4 (Xfce), in X11
+#                                 mode, each as its desktop sets it up by default
 #   xs_start_program EXE [ARG...] starts it with accessibility on (its output in
 #                                 XS_LOG) and waits until it shows a window on the bus
 #   xs_running                    true while it runs
@@ -242,6 +245,23 @@ xs_start_window_manager() {
     local waited=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         xs_tick waited || xs_fail "openbox did not start: $(<"$XS_DIR/openbox.log")"
+    done
+}
+
+xs_start_desktop_manager() {
+    local command=()
+    case $1 in
+        mutter) command=(mutter --x11 --replace --sm-disable) ;;
+        kwin) command=(kwin_x11 --replace) ;;
+        xfwm4) command=(xfwm4 --replace --sm-client-disable --compositor=off) ;;
+        *) xs_fail "no window manager $1" ;;
+    esac
+    "${command[@]}" >"$XS_DIR/$1.log" 2>&1 &
+    XS_WM_PID=$!
+    local waited=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$XS_WM_PID" 2>/dev/null || xs_fail "$1 did not start: $(tail -n 5 "$XS_DIR/$1.log")"
+        XS_TIMEOUT=20 xs_tick waited || xs_fail "$1 did not start: $(tail -n 5 "$XS_DIR/$1.log")"
     done
 }
 

@@ -61,3 +61,53 @@ QRect MovedInto(const QRect& frame, const QRect& area) {
             into(frame.y(), frame.height(), area.y(), area.height()), frame.width(),
             frame.height()};
 }
+
+namespace {
+
+// How far apart two ranges are along one axis: 0 where they meet or overlap.
+std::int64_t Gap(std::int64_t start, std::int64_t length, std::int64_t otherStart,
+                 std::int64_t otherLength) {
+    return std::max<std::int64_t>(
+        {0, otherStart - (start + length), start - (otherStart + otherLength)});
+}
+
+}  // namespace
+
+QRect NearestArea(const QRect& frame, std::span<const QRect> areas) {
+    QRect nearest;
+    std::int64_t most = -1;
+    std::int64_t closest = std::numeric_limits<std::int64_t>::max();
+    for (const QRect& area : areas) {
+        if (area.isEmpty()) {
+            continue;
+        }
+        const QRect common = frame.intersected(area);
+        const std::int64_t held =
+            common.isEmpty() ? 0 : std::int64_t{common.width()} * common.height();
+        const std::int64_t dx = Gap(frame.x(), frame.width(), area.x(), area.width());
+        const std::int64_t dy = Gap(frame.y(), frame.height(), area.y(), area.height());
+        const std::int64_t distance = dx * dx + dy * dy;
+        if (held > most || (held == 0 && most == 0 && distance < closest)) {
+            nearest = area;
+            most = held;
+            closest = distance;
+        }
+    }
+    return nearest;
+}
+
+QRect KeptOnScreen(const QRect& frame, std::span<const QRect> areas) {
+    for (const QRect& area : areas) {
+        if (area.contains(frame)) {
+            return frame;
+        }
+    }
+    const QRect nearest = NearestArea(frame, areas);
+    return nearest.isEmpty() ? frame : MovedInto(frame, nearest);
+}
+
+QRect CentredIn(const QSize& size, const QRect& area) {
+    const QPoint corner(area.x() + (area.width() - size.width()) / 2,
+                        area.y() + (area.height() - size.height()) / 2);
+    return MovedInto(QRect(corner, size), area);
+}

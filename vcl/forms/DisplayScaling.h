@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QtCore/qtconfigmacros.h>
+#include <span>
 
 QT_BEGIN_NAMESPACE
 class QRect;
@@ -34,3 +35,15 @@ QSize GrownSize(const QSize& size, int m, int d);
 // size kept. One larger than the area keeps its top left corner, where the
 // window's title and its first controls are, in the area.
 QRect MovedInto(const QRect& frame, const QRect& area);
+
+// Of the screens' `areas`, the one that holds the most of `frame`; where none
+// holds any of it, the nearest. An empty rectangle where there is none.
+QRect NearestArea(const QRect& frame, std::span<const QRect> areas);
+
+// `frame` where it is, if one of `areas` holds it whole; else moved by the
+// least amount into the nearest of them (NearestArea, MovedInto).
+QRect KeptOnScreen(const QRect& frame, std::span<const QRect> areas);
+
+// A rectangle of `size` centred in `area`, its top left corner kept in the
+// area where it is the larger.
+QRect CentredIn(const QSize& size, const QRect& area);

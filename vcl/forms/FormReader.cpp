@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ClassRegistry.h"
+#include "DesktopText.h"
 #include "DisplayScaling.h"
 #include "EReadError.h"
 #include "Published.h"
@@ -21,6 +22,11 @@
 #include "Utf8.h"
 
 namespace {
+
+// The desktop's text ratio is applied in these parts of one, fine enough for
+// any font size, coarse enough that no product with a layout's number
+// overflows.
+constexpr int kTextScaleUnit = 256;
 
 QFont MakeFont(const DefinedFont& defined, int height) {
     QFont font(FromUtf8(defined.name));
@@ -62,6 +68,7 @@ public:
     void BindCaptions() const;
     void AdaptToDisplay();
     int DensityWithin(int ppi) const;
+    int TextScale(int measured, int designed) const;
     FormLayout SetTabOrder() const;
 
 private:
@@ -206,6 +213,10 @@ int FormReading::DensityWithin(int ppi) const {
 // unscaled still reaches the rule: a density below 96, Qt's own scaling
 // switched off, a font that measures otherwise, a definition made for another
 // density.
+//
+// Then the desktop's larger text (DesktopTextRatio), as Qt grows a window for
+// a denser screen: fonts, controls and the client area together, each by the
+// ratio itself, bounded so that the window still fits its screen.
 void FormReading::AdaptToDisplay() {
     const int ppi = DensityWithin(form_.logicalDpiY());
     int formFontHeight = formDeferred_.font.height;
@@ -215,14 +226,20 @@ void FormReading::AdaptToDisplay() {
     ApplyFont(form_, formDeferred_.font, formFontHeight);
     const int measured = TextHeight(form_.font());
     const int designed = formDeferred_.textHeight.value_or(measured);
-    measuredTextHeight_ = measured;
-    designedTextHeight_ = designed;
+    const int text = TextScale(measured, designed);
+    if (text != kTextScaleUnit) {
+        ApplyFont(form_, formDeferred_.font, ScaleRounded(formFontHeight, text, kTextScaleUnit));
+    }
+    // The controls' scale: the text's height over the design's, times the
+    // desktop's text ratio, in units of 1 / kTextScaleUnit.
+    measuredTextHeight_ = measured * text;
+    designedTextHeight_ = designed * kTextScaleUnit;
     for (ReadControl& control : controls_) {
         DeferredProperties& deferred = control.deferred;
         int fontHeight = deferred.font.height;
-        if (measured != designed) {
-            deferred.bounds = ScaleEdges(deferred.bounds, measured, designed);
-            fontHeight = ScaleFontHeight(fontHeight, measured, designed, ppi);
+        if (measuredTextHeight_ != designedTextHeight_) {
+            deferred.bounds = ScaleEdges(deferred.bounds, measuredTextHeight_, designedTextHeight_);
+            fontHeight = ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
         }
         QWidget& widget = control.object->Widget();
         if (deferred.ownFont) {
@@ -230,6 +247,24 @@ void FormReading::AdaptToDisplay() {
         }
         widget.setGeometry(deferred.bounds);
     }
+}
+
+// The desktop's text ratio in units of 1 / kTextScaleUnit, at most what keeps
+// the window, already grown by measured / designed, within its screen.
+int FormReading::TextScale(int measured, int designed) const {
+    const double ratio = DesktopTextRatio();
+    const QScreen* screen = form_.screen();
+    const QRect& bounds = formDeferred_.bounds;
+    if (!(ratio > 1) || screen == nullptr || bounds.isEmpty() || measured <= 0 || designed <= 0) {
+        return kTextScaleUnit;
+    }
+    const QSize available = screen->availableGeometry().size();
+    const double grown = static_cast<double>(std::max(measured, designed)) / designed;
+    const double fits =
+        std::min(static_cast<double>(available.width()) / (bounds.width() * grown),
+                 static_cast<double>(available.height()) / (bounds.height() * grown));
+    const double bounded = std::max(1.0, std::min(ratio, fits));
+    return static_cast<int>(std::floor(bounded * kTextScaleUnit));
 }
 
 FormLayout FormReading::SetTabOrder() const {

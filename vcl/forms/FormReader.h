@@ -18,8 +18,8 @@ QT_END_NAMESPACE
 
 // What reading leaves to the form itself: where its outer frame goes, the
 // ratio by which the controls were scaled to the text (measured over designed
-// height), by which the client area is to grow, and the controls in the order
-// that Tab visits them.
+// height, times the desktop's text ratio), by which the client area is to grow, and the controls in
+// the order that Tab visits them.
 struct FormLayout {
     QRect frame;
     int measuredTextHeight = 1;
@@ -35,7 +35,8 @@ struct FormLayout {
 // assistive technologies then know by the label's caption unless the
 // control's AccessibleName gives another name. At the end the layout is
 // adapted to the display, whose density is taken in Qt's device-independent
-// pixels. `className` is the form's own class, which the
+// pixels, and to the desktop's text size where that is larger than the
+// toolkit's own (DesktopTextRatio). `className` is the form's own class, which the
 // definition must name.
 //
 // A number must be one a window can use: coordinates from -32767 to 32767

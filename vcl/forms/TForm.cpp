@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <string>
+#include <vector>
 
 #include "DisplayScaling.h"
 #include "EReadError.h"
@@ -25,6 +26,15 @@ QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* objec
     return form != nullptr ? NewFormAccessible(form) : nullptr;
 }
 
+// Where windows may stand: each screen's area less the desktop's panels.
+std::vector<QRect> ScreenAreas() {
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.push_back(screen->availableGeometry());
+    }
+    return areas;
+}
+
 }  // namespace
 
 void InstallFormAccessibility() {
@@ -35,7 +45,50 @@ void InstallFormAccessibility() {
     static_cast<void>(installed);
 }
 
-TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+    WatchScreens();
+}
+
+void TForm::WatchScreens() {
+    const auto watch = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &TForm::KeepOnScreen);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        watch(screen);
+    }
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        return;
+    }
+    connect(application, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        KeepOnScreen();
+    });
+    // The window's screen is gone only once the signal has been handled.
+    connect(application, &QGuiApplication::screenRemoved, this, [this] {
+        QMetaObject::invokeMethod(this, &TForm::KeepOnScreen, Qt::QueuedConnection);
+    });
+}
+
+void TForm::KeepOnScreen() {
+    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect kept = KeptOnScreen(frame, ScreenAreas());
+    if (kept.topLeft() != frame.topLeft()) {
+        move(kept.topLeft());
+    }
+}
+
+QRect TForm::MonitorArea() const {
+    return NearestArea(frameGeometry(), ScreenAreas());
+}
+
+QPoint TForm::CentredOnMonitor(const QSize& size) const {
+    const QRect monitor = MonitorArea();
+    return monitor.isEmpty() ? frameGeometry().topLeft() : CentredIn(size, monitor).topLeft();
+}
 
 void TForm::Close() {
     QWidget::close();
@@ -120,22 +173,22 @@ void TForm::FitFrame() {
     }
     frameFitted_ = true;
     const QSize client = ClientSize(designedFrame_.size().shrunkBy(margins));
-    resize(client);
-    move(PlaceFor(client.grownBy(margins)));
+    // The place is given as the client area's, inside the frame: under kwin
+    // the toolkit takes the frame to stand where the client area stands, so
+    // that moving the frame there would change nothing.
+    const QPoint frame = PlaceFor(client.grownBy(margins));
+    setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), client));
 }
 
 QPoint TForm::PlaceFor(const QSize& frame) const {
     // The stored place, scaled with the display, may put part of the window
-    // beyond the screen's edge: it comes in just far enough to show whole.
-    const QPoint stored = designedFrame_.topLeft();
-    const QScreen* screen = QGuiApplication::screenAt(stored);
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
+    // beyond its screen's edge: it comes in just far enough to show whole,
+    // on the screen of its top left corner, or else on the nearest.
+    const QRect wanted(designedFrame_.topLeft(), frame);
+    if (const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft())) {
+        return MovedInto(wanted, screen->availableGeometry()).topLeft();
     }
-    if (screen == nullptr) {
-        return stored;
-    }
-    return MovedInto(QRect(stored, frame), screen->availableGeometry()).topLeft();
+    return KeptOnScreen(wanted, ScreenAreas()).topLeft();
 }
 
 QSize TForm::ClientSize(const QSize& designed) const {

@@ -17,6 +17,7 @@
 
 #include "BusText.h"
 #include "ScrolledText.h"
+#include "TForm.h"
 
 namespace {
 
@@ -90,14 +91,36 @@ void TellWholeText(QMessageBox& box) {
     }
 }
 
+// The box opens centred on the monitor of the window it belongs to, as the
+// system's message box does, not over the window itself.
+class PlacedBox : public QMessageBox {
+public:
+    PlacedBox(const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent),
+          form_(qobject_cast<const TForm*>(parent)) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box has its final size once the toolkit's own handler is done,
+        // before it goes to the screen.
+        QMessageBox::showEvent(event);
+        if (form_ != nullptr) {
+            move(form_->CentredOnMonitor(frameGeometry().size()));
+        }
+    }
+
+private:
+    QPointer<const TForm> form_;  // else the toolkit's place, over the parent
+};
+
 }  // namespace
 
 void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
 
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
-                    active != nullptr ? active.data() : owner);
+    QWidget* parent = active != nullptr ? active.data() : owner;
+    PlacedBox box(title, text, parent);
     // The text quotes what the user typed: it is shown as it stands, never
     // read as markup.
     box.setTextFormat(Qt::PlainText);

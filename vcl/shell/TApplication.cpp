@@ -17,9 +17,11 @@
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
 #include "ScaleFactor.h"
+#include "ScreenDepth.h"
 #include "StartUp.h"
 #include "TForm.h"
 #include "Utf8.h"
+#include "WaylandFrame.h"
 
 TApplication* Application = nullptr;
 
@@ -84,6 +86,10 @@ void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create
             // the screen yet: a scale that no screen holds is bounded by it,
             // and the window placed again at the scale bounded.
             KeepScaleWithinScreen(form->StoredFrame());
+            // A screen the toolkit cannot draw on ends the start here, in
+            // one line, before a window is left undrawn; asked at the scale
+            // bounded, which its probe's window takes.
+            RefuseUndrawableScreen();
             form->Place();
             QObject::connect(form.get(), &TForm::Closed, &toolkit_->running->qt,
                              [this] { Terminate(); });
@@ -97,7 +103,7 @@ int TApplication::Run() {
     if (exitStatus_ != 0 || MainForm() == nullptr) {
         return exitStatus_;
     }
-    StartStep([this] { toolkit_->mainForm->show(); });
+    StartStep([this] { ShowWithKnownFrame(*toolkit_->mainForm); });
     // The icon waits until the window is on its way to the screen: the
     // window manager takes it whenever it comes, and the window need not
     // wait for the picture to be decoded.

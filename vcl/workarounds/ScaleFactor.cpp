@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QRect>
 #include <QScreen>
+#include <QVariant>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 bool PaintsBelowOneToOne() {
     // Four pixels square at a ratio of one half hold two device-independent
@@ -65,41 +67,65 @@ namespace {
 
 constexpr int kFrameRounding = 2;
 
+// The factor at which `frame` fits the available area of `screen`, in the
+// screen's own pixels, which no scale changes; never below 1, where the
+// toolkit cannot paint: a window larger than its screen keeps that. A window
+// manager's frame edges are counted in whole device-independent pixels, each
+// off by up to half of one: two more on each side keep the frame within the
+// screen however they round.
+double LargestWithin(const QScreen& screen, const QRect& frame) {
+    const QRect available = screen.handle()->availableGeometry();
+    const QSize held = frame.size() + QSize(kFrameRounding, kFrameRounding);
+    return std::max(1.0, std::min(static_cast<double>(available.width()) / held.width(),
+                                  static_cast<double>(available.height()) / held.height()));
+}
+
+// Gives `screen` a factor of its own. A factor set by position
+// (QT_SCREEN_SCALE_FACTORS without names) is held in a property that the
+// toolkit reads before the one it keeps by name, so both are set.
+void SetScreenFactor(QScreen& screen, double factor) {
+    static constexpr char kScreenFactor[] = "_q_scaleFactor";
+    if (screen.property(kScreenFactor).isValid()) {
+        screen.setProperty(kScreenFactor, factor);
+    }
+    QHighDpiScaling::setScreenFactor(&screen, factor);
+}
+
 }  // namespace
 
 void KeepScaleWithinScreen(const QRect& frame) {
     if (frame.isEmpty() || !QGuiApplication::allWindows().isEmpty()) {
         return;
     }
-    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen == nullptr || screen->handle() == nullptr) {
-        return;
-    }
-    // In the screen's own pixels, which no scale changes. Below 1 the
-    // toolkit cannot paint: a window larger than its screen keeps that, and
-    // so does a screen's own factor below it (QT_SCREEN_SCALE_FACTORS).
-    // A window manager's frame edges are counted in whole device-independent
-    // pixels, each off by up to half of one: two more on each side keep the
-    // frame within the screen however they round.
-    const QRect available = screen->handle()->availableGeometry();
-    const QSize held = frame.size() + QSize(kFrameRounding, kFrameRounding);
-    const double largest =
-        std::max(1.0, std::min(static_cast<double>(available.width()) / held.width(),
-                               static_cast<double>(available.height()) / held.height()));
-    const double factor = QHighDpiScaling::factor(screen);
+    // Every screen is bounded on its own, by its own size: the window may be
+    // placed on any of them, or moved there later. Each screen's factor is
+    // the toolkit's global factor times the screen's own; where one is out
+    // of bounds, the global factor goes to 1 and every screen gets the whole
+    // of its factor, bounded, as its own.
     const double lowest = PaintsBelowOneToOne() ? 0.0 : 1.0;
-    if (factor >= lowest && factor <= largest) {
+    struct Bounded {
+        QScreen* screen;
+        double factor;
+    };
+    std::vector<Bounded> screens;
+    bool changed = false;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == nullptr || screen->handle() == nullptr) {
+            continue;
+        }
+        const double factor = QHighDpiScaling::factor(screen);
+        const double largest = LargestWithin(*screen, frame);
+        const double wanted = !(factor >= lowest) ? std::max(lowest, 1.0)
+                              : factor > largest  ? largest
+                                                  : factor;
+        changed = changed || wanted != factor;
+        screens.push_back({screen, wanted});
+    }
+    if (!changed) {
         return;
     }
-    const double wanted = factor < lowest ? lowest : largest;
-    // The toolkit's factor for a screen is its global factor times the
-    // screen's own: with the global one at 1, what remains is the screen's.
     QHighDpiScaling::setGlobalFactor(1);
-    const double own = QHighDpiScaling::factor(screen);
-    if (own > 0 && std::isfinite(own)) {
-        QHighDpiScaling::setGlobalFactor(wanted / own);
+    for (const Bounded& bounded : screens) {
+        SetScreenFactor(*bounded.screen, bounded.factor);
     }
 }

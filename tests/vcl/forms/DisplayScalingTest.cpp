@@ -141,4 +141,61 @@ TEST(MovedInto, MovesTheFrameInByTheLeastAmountKeepingItsSize) {
     }
 }
 
+struct KeptOnScreenRow {
+    std::string_view name;
+    QRect frame;
+    std::vector<QRect> areas;
+    QPoint place;
+};
+
+// Two monitors side by side, "left" 1280 x 800 and "right" 1920 x 1080, and a
+// third that starts below them.
+TEST(KeptOnScreen, LeavesAWindowOnAMonitorAndBringsAnotherOntoTheNearest) {
+    const QRect left(0, 0, 1280, 800);
+    const QRect right(1280, 0, 1920, 1080);
+    const QRect below(0, 1080, 1024, 768);
+    const std::vector<KeptOnScreenRow> rows = {
+        {"wholly on the left one: where it is", {302, 108, 558, 169}, {left, right}, {302, 108}},
+        {"wholly on the right one", {2000, 300, 558, 169}, {left, right}, {2000, 300}},
+        {"across the two: onto the one holding more",
+         {1100, 108, 558, 169},
+         {left, right},
+         {1280, 108}},
+        {"mostly on the left: onto it", {900, 108, 558, 169}, {left, right}, {722, 108}},
+        {"its monitor gone: onto the nearest", {2000, 300, 558, 169}, {left}, {722, 300}},
+        {"below the left one's bottom: up onto it", {302, 900, 558, 169}, {left}, {302, 631}},
+        {"nearer the one below", {100, 1500, 558, 169}, {left, right, below}, {100, 1500}},
+        {"in a gap, nearer the upper",
+         {100, 820, 558, 100},
+         {left, {0, 1000, 1024, 768}},
+         {100, 700}},
+        {"no monitor: where it is", {302, 108, 558, 169}, {}, {302, 108}},
+    };
+    for (const KeptOnScreenRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect kept = KeptOnScreen(row.frame, row.areas);
+        EXPECT_EQ(kept.topLeft(), row.place);
+        EXPECT_EQ(kept.size(), row.frame.size()) << "the size stays";
+    }
+}
+
+TEST(NearestArea, IsTheMonitorHoldingMostOfTheFrameElseTheClosest) {
+    const QRect left(0, 0, 1280, 800);
+    const QRect right(1280, 0, 1920, 1080);
+    const std::vector<QRect> both = {left, right};
+    EXPECT_EQ(NearestArea({302, 108, 558, 169}, both), left);
+    EXPECT_EQ(NearestArea({1100, 108, 558, 169}, both), right) << "378 of 558 on the right";
+    EXPECT_EQ(NearestArea({3300, 108, 558, 169}, both), right) << "beyond the right";
+    EXPECT_EQ(NearestArea({-900, 900, 558, 169}, both), left) << "beyond the left";
+    EXPECT_TRUE(NearestArea({302, 108, 558, 169}, {}).isEmpty());
+}
+
+TEST(CentredIn, CentresOnTheAreaAndKeepsWithinIt) {
+    // A box of 400 x 150 on a monitor of 1920 x 1080 that starts at 1280.
+    EXPECT_EQ(CentredIn({400, 150}, {1280, 0, 1920, 1080}), QRect(2040, 465, 400, 150));
+    EXPECT_EQ(CentredIn({401, 151}, {0, 0, 1280, 800}), QRect(439, 324, 401, 151));
+    // Larger than the area: its top left corner in it.
+    EXPECT_EQ(CentredIn({1500, 900}, {0, 0, 1280, 800}), QRect(0, 0, 1500, 900));
+}
+
 }  // namespace

@@ -43,6 +43,15 @@ public:
     // the main form, once the display's scale is bounded by its frame.
     void Place();
 
+    // The available area of the screen (monitor) the window stands on, the
+    // one that holds most of its frame, in device-independent pixels; an
+    // empty rectangle where there is no screen.
+    QRect MonitorArea() const;
+
+    // Where a window of `size` (a box of the form's) stands centred on the
+    // form's monitor, wholly on it where it fits.
+    QPoint CentredOnMonitor(const QSize& size) const;
+
 Q_SIGNALS:
     void Closed();
 
@@ -59,6 +68,11 @@ protected:
 
 private:
     void FitFrame();
+    // Once a screen changes, goes or comes while the window shows: a window
+    // no longer wholly on a screen comes back on the nearest, by the least
+    // move.
+    void WatchScreens();
+    void KeepOnScreen();
     // Where a window frame of this size stands: at the stored place, or as
     // near it as keeps the frame wholly on its screen.
     QPoint PlaceFor(const QSize& frame) const;

@@ -26,8 +26,9 @@ bool PaintsBelowOneToOne();
 // QT_SCREEN_SCALE_FACTORS, a font density from QT_FONT_DPI or Xft.dpi) and
 // makes a window that no screen holds: at a factor of 1000, 6 GB of memory
 // and a core kept busy; at 1e308, no window at all. Where the window's frame,
-// in device-independent pixels, would not fit its screen at the scale set,
-// the scale is lowered to the largest at which it does. Only before the
+// in device-independent pixels, would not fit a screen at the scale set for
+// it, that screen's scale is lowered to the largest at which it does: each
+// screen (each monitor of a display split by RandR) by its own size. Only before the
 // first window exists, since the toolkit scales no window that is already
 // there; call it once the size and place of the first window are known.
 void KeepScaleWithinScreen(const QRect& frame);
