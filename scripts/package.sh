@@ -277,18 +277,7 @@ check "AppStream names the release ${version%-*}" \
     grep -q "<release version=\"${version%-*}\"" "$metainfo"
 check "AppStream names the MIT licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
 check "AppStream names the developer" grep -q '<developer id="org.summator">' "$metainfo"
-# The program has no home page to name: AppStream 1.0 (Debian 13) warns of
-# that, as the override that debian/rules adds tells lintian, and only that
-# passes.
-appstream_is_valid() {
-    local report status=0
-    report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || status=$?
-    echo "$report"
-    [ "$status" -eq 0 ] && return 0
-    grep -E '^[EW]: ' <<<"$report" | grep -q . &&
-        ! grep -E '^[EW]: ' <<<"$report" | grep -vqE '^W: [^ ]+:~: url-homepage-missing$'
-}
-check "AppStream is valid (with no home page to name)" appstream_is_valid
+check "AppStream is valid (with no home page to name)" appstream_valid "$metainfo"
 check "the copyright file is in the machine-readable format, under the MIT (Expat) licence" \
     bash -c "grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
         '$share/doc/summator/copyright' && grep -qx 'License: Expat' '$share/doc/summator/copyright'"

@@ -43,8 +43,7 @@ check "the program is installed" test -x "$root/bin/summator"
 check "the desktop entry is installed" test -f "$desktop"
 check "the AppStream description is installed" test -f "$metainfo"
 check "the desktop entry is valid" desktop-file-validate "$desktop"
-check "the AppStream description is valid" \
-    appstreamcli validate --pedantic --no-net "$metainfo"
+check "the AppStream description is valid (with no home page to name)" appstream_valid "$metainfo"
 
 check "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
 check "the entry is named in Russian" test "$(entry 'Name\[ru\]')" = "Сумматор"

@@ -9,6 +9,7 @@
 #   check_passed NAME, check_failed NAME
 #                                     # counts one that the script judged itself
 #   checks_summary                    # prints "N passed, N failed"; true when none failed
+#   appstream_valid METAINFO          # appstreamcli's pedantic validation passes
 
 CHECK_PASSED=0
 CHECK_FAILED=0
@@ -37,4 +38,16 @@ check() {
 checks_summary() {
     printf '%d passed, %d failed\n' "$CHECK_PASSED" "$CHECK_FAILED"
     [ "$CHECK_FAILED" -eq 0 ]
+}
+
+# The program has no home page to name: AppStream 1.0 (Debian 13) warns of
+# that, as the override that debian/rules adds tells lintian; that warning
+# alone passes.
+appstream_valid() {
+    local report status=0
+    report=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || status=$?
+    echo "$report"
+    [ "$status" -eq 0 ] && return 0
+    grep -E '^[EW]: ' <<<"$report" | grep -q . &&
+        ! grep -E '^[EW]: ' <<<"$report" | grep -vqE '^W: [^ ]+:~: url-homepage-missing$'
 }
