@@ -12,6 +12,7 @@
 #include "SharedIconStyle.h"
 #include "TForm.h"
 #include "ToolkitStart.h"
+#include "Utf8Locale.h"
 
 RunningToolkit::RunningToolkit(char* programName)
     : argv{programName, nullptr}, qt(argc, argv.data()) {}
@@ -23,6 +24,7 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
     std::unique_ptr<RunningToolkit> toolkit;
     try {
         KeepScaleFactorPaintable();
+        TakeTheToolkitsUtf8Locale();
         toolkit = std::make_unique<RunningToolkit>(programName);
     } catch (...) {
         ReleaseToolkitMessages();
