@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
@@ -127,6 +128,25 @@ std::string DisplayFailure(const std::string& platform) {
     return line;
 }
 
+// Whether the display that the platform would open is there: X11's answers,
+// Wayland's socket exists; the others open none of their own.
+bool Reachable(const std::string& platform) {
+    if (platform == "xcb") {
+        return !qEnvironmentVariableIsEmpty("DISPLAY") && AskTheDisplay().connected;
+    }
+    if (platform.rfind("wayland", 0) == 0) {
+        QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        if (!socket.startsWith(QLatin1Char('/'))) {
+            if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+                return false;
+            }
+            socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + socket;
+        }
+        return QFileInfo::exists(socket);
+    }
+    return true;
+}
+
 // Why the platform did not start, where `text` ends it: a list that names
 // no platform, a plugin that is not there, one that found no display to
 // open, or, where the display answers and the message is a warning that
@@ -155,8 +175,7 @@ std::string PlatformFailure(QtMsgType type, const QString& text) {
         missing.size() < requested.size() ? requested[missing.size()].toStdString() : "xcb";
     const std::string toolkitsWord = state.title + ": the start ended on the toolkit's message \"" +
                                      text.toLocal8Bit().toStdString() + "\"\n";
-    if (madeFatal && platform == "xcb" && !qEnvironmentVariableIsEmpty("DISPLAY") &&
-        AskTheDisplay().connected) {
+    if (madeFatal && Reachable(platform)) {
         return toolkitsWord;
     }
     return state.title + DisplayFailure(platform) + "\n";
