@@ -58,7 +58,8 @@ bool TEdit::Admits(qsizetype pasted) {
     }
     const QLocale russian(QLocale::Russian);
     const QString why =
-        QStringLiteral("Вставка не принята: в поле помещается не более %1 знаков, а вставлялось %2.")
+        QStringLiteral(
+            "Вставка не принята: в поле помещается не более %1 знаков, а вставлялось %2.")
             .arg(russian.toString(LongestPastedText), russian.toString(pasted));
     QApplication::beep();
     QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);

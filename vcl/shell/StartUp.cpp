@@ -42,10 +42,9 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
         EndDisplayConnectionLimit();
         if (QGuiApplication::primaryScreen() == nullptr) {
             const QString said = DropToolkitMessages();
-            throw std::runtime_error("the platform \"" +
-                                     QGuiApplication::platformName().toStdString() +
-                                     "\" has no screen" +
-                                     (said.isEmpty() ? "" : ": " + said.toStdString()));
+            throw std::runtime_error(
+                "the platform \"" + QGuiApplication::platformName().toStdString() +
+                "\" has no screen" + (said.isEmpty() ? "" : ": " + said.toStdString()));
         }
     } catch (...) {
         EndDisplayConnectionLimit();

@@ -26,7 +26,6 @@
 
 TApplication* Application = nullptr;
 
-
 // The toolkit's side of the application, kept out of the header.
 struct TApplication::Toolkit {
     std::unique_ptr<RunningToolkit> running;
@@ -120,10 +119,9 @@ int TApplication::Run() {
             ReleaseToolkitMessages();
         } else {
             DropToolkitMessages();
-            throw std::runtime_error("the platform \"" +
-                                     QGuiApplication::platformName().toStdString() +
-                                     "\" cannot show the window" +
-                                     (said.isEmpty() ? "" : ": " + said.toStdString()));
+            throw std::runtime_error(
+                "the platform \"" + QGuiApplication::platformName().toStdString() +
+                "\" cannot show the window" + (said.isEmpty() ? "" : ": " + said.toStdString()));
         }
     });
     // The icon waits until the window is on its way to the screen: the

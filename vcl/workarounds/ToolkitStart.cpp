@@ -311,8 +311,8 @@ void LimitDisplayConnection(int seconds) {
         line += ": the display " + Quoted(display) + limit;
     } else if (requested.front().startsWith(QStringLiteral("wayland"))) {
         const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-        line += ": the Wayland compositor " + Quoted(display.isEmpty() ? "wayland-0" : display) +
-                limit;
+        line +=
+            ": the Wayland compositor " + Quoted(display.isEmpty() ? "wayland-0" : display) + limit;
     } else {
         line += ": the platform " + Quoted(requested.front().toLocal8Bit()) + limit;
     }

@@ -49,14 +49,14 @@ std::string FirstLine(int fd) {
 
 std::string AuthorityObstacle() {
     const bool named = qEnvironmentVariableIsSet("XAUTHORITY");
-    const std::string path = named ? qEnvironmentVariable("XAUTHORITY").toStdString()
-                                   : (QDir::homePath() + QStringLiteral("/.Xauthority")).toStdString();
+    const std::string path =
+        named ? qEnvironmentVariable("XAUTHORITY").toStdString()
+              : (QDir::homePath() + QStringLiteral("/.Xauthority")).toStdString();
     struct stat file {};
     if (path.empty() || ::stat(path.c_str(), &file) != 0) {
         return {};
     }
-    const std::string what =
-        "the authority file " + Quoted(path) + (named ? " (XAUTHORITY)" : "");
+    const std::string what = "the authority file " + Quoted(path) + (named ? " (XAUTHORITY)" : "");
     if (S_ISREG(file.st_mode)) {
         if (file.st_size > kLargestAuthority) {
             return what + " is " + std::to_string(file.st_size / (1 << 20)) +
