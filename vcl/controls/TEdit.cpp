@@ -108,10 +108,16 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The toolkit names its paste action, which pastes past the bound.
-    if (auto* action = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
-        connect(action, &QAction::triggered, this, [this] { PasteWithin(QClipboard::Clipboard); });
+    // The toolkit's paste action pastes past the bound. It is known by the
+    // paste shortcut its text ends with, in any translation, and pastes
+    // through the bound instead.
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 1) == pasteKey) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { PasteWithin(QClipboard::Clipboard); });
+        }
     }
     menu->popup(event->globalPos());
 }
