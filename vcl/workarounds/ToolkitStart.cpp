@@ -181,12 +181,22 @@ std::string PlatformFailure(QtMsgType type, const QString& text) {
     return state.title + DisplayFailure(platform) + "\n";
 }
 
+// Whether QT_FATAL_WARNINGS makes a warning end the process, as the toolkit
+// reads it: a number of warnings to let pass ("0" lets all), or any other
+// text.
+bool WarningsFatal() {
+    const QByteArray setting = qgetenv("QT_FATAL_WARNINGS");
+    bool number = false;
+    const int count = setting.toInt(&number, 0);
+    return !setting.isEmpty() && (!number || count != 0);
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    // Until the platform is up, whatever ends the start is the platform's
-    // failing; after that, a message the toolkit is told to take as fatal
-    // (QT_FATAL_WARNINGS) ends it, and the line names that message.
-    const bool fatal = type == QtFatalMsg || (!qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS") &&
-                                              (type == QtWarningMsg || type == QtCriticalMsg));
+    // A message that may end the start sets the line that tells why: until
+    // the platform is up, the platform's failing or what stopped it; after
+    // that, the message itself.
+    const bool fatal =
+        type == QtFatalMsg || (WarningsFatal() && (type == QtWarningMsg || type == QtCriticalMsg));
     if (!fatal) {
         // Not the end: the cause is worked out once a message ends the start.
     } else if (QGuiApplication::platformName().isEmpty()) {
@@ -262,9 +272,13 @@ bool EndHolding(bool release) {
         ReleaseOtherLibraries();
     } else {
         std::fflush(stderr);
-        ::dup2(state.standardError, STDERR_FILENO);
-        ::close(state.standardError);
-        ::close(state.otherLibraries);
+        if (state.standardError >= 0) {
+            ::dup2(state.standardError, STDERR_FILENO);
+            ::close(state.standardError);
+        }
+        if (state.otherLibraries >= 0) {
+            ::close(state.otherLibraries);
+        }
         state.standardError = -1;
         state.otherLibraries = -1;
     }
