@@ -187,7 +187,8 @@ check "autopkgtest: the installed package's test passes" autopkgtest_passes
 
 # The fields and the scale's bound read the toolkit's private parts, which
 # tie the program to the one Qt release it was built with: qt6-base-abi names
-# that release.
+# that release. The start asks the X server itself why it refuses a
+# connection, and the running program whether its connection broke: libxcb1.
 check "the package depends on the libraries the program links and on its fonts" \
     expect_equal "fonts-liberation
 libc6
@@ -196,6 +197,7 @@ libqt6core6
 libqt6gui6
 libqt6widgets6
 libstdc++6
+libxcb1
 qt6-base-abi" "$(dpkg-deb -f "$package" Depends | package_names)"
 check "the package recommends the toolkit's Russian texts and its Wayland plugin" \
     expect_equal "qt6-translations-l10n
