@@ -25,9 +25,9 @@ struct Need {
     std::string_view shownUnit;
 };
 
-// What the program needs, measured on the desktop tests' display with its
-// accessibility bus, with about twice the room: it starts and closes at
-// half of each (docs/measurements.md).
+// What the program needs, with room over what it takes on the desktop tests'
+// display with its accessibility bus: 12 files open, 290 MiB of address
+// space at its peak, a stack that overflows at 64 KiB but not at 96 KiB.
 constexpr std::array kNeeds = {
     Need{RLIMIT_AS, 512 * kMiB, "-v", kKiB, "the address space is limited to ", "", kMiB, " MiB"},
     Need{RLIMIT_NOFILE, 64, "-n", 1, "only ", " files may be open", 1, ""},

@@ -24,9 +24,10 @@ struct RunningToolkit {
     QTranslator toolkitTexts;
 };
 
-// How long the toolkit may take to open the display: a server on the same
-// machine answers within milliseconds, a far one within a second.
-constexpr int kDisplayConnectionSeconds = 5;
+// How long the making of the toolkit's application object may take, which
+// opens the display: it takes some 50 ms, a server on the same machine
+// answers within milliseconds, a far one within a second.
+constexpr int kDisplayConnectionSeconds = 8;
 
 // The program's start, in the order it runs: every installation that holds
 // for the whole process is made here and nowhere else. `title` names the
