@@ -174,11 +174,12 @@ exit_ends_the_program() {
     xs_expect "exit status" 0 "$XS_STATUS"
 }
 
-# The program ends within 3 s, with a line on standard error and status 1:
+# The program ends within 3 s, with one line on standard error and status 1:
 # its window is gone, as when the display goes, without the user's closing it.
 # destroyed: another program destroys the window (xdotool windowclose);
-# killed: the X server the program runs on is killed, a server of the case's
-# own, since the others run on the shared one.
+# windowkill, xkill: another program kills the program's connection to the
+# display; killed: the X server the program runs on is killed, a server of
+# the case's own, since the others run on the shared one.
 ends_without_its_window() {
     local how=$1 line=$2 display=$DISPLAY server=""
     if [ "$how" = killed ]; then
@@ -198,19 +199,46 @@ ends_without_its_window() {
     until window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$XS_PID" 2>/dev/null); do
         xs_tick waited || { xs_end "$server"; xs_fail "no window on display $display"; }
     done
-    if [ -n "$server" ]; then
+    case $how in
+    killed)
         kill -KILL "$server"
         wait "$server" 2>/dev/null
-    else
-        xdotool windowclose "$window" || xs_fail "cannot destroy window $window"
-    fi
+        ;;
+    destroyed) xdotool windowclose "$window" || xs_fail "cannot destroy window $window" ;;
+    windowkill) xdotool windowkill "$window" || xs_fail "cannot kill window $window" ;;
+    xkill) xkill -id "$window" >/dev/null || xs_fail "xkill cannot kill window $window" ;;
+    esac
     XS_TIMEOUT=3 xs_wait_exit
     xs_expect "exit status" 1 "$XS_STATUS"
-    # The toolkit's own words on a dead server vary, a warning of its may
-    # come first where the server dies as the icon goes out, and a
-    # sanitizer's report may follow: a line that says so tells.
-    grep -q -F -- "$line" "$XS_LOG" ||
-        xs_expect "a line on standard error" "$line..." "$(<"$XS_LOG")"
+    # A sanitizer's report may follow the line.
+    xs_expect "the first line on standard error" "$line" "$(head -n 1 "$XS_LOG")"
+}
+
+# The error box destroyed by another program (xdotool windowclose) is taken
+# as dismissed: the window takes input again, its fields as they were, and
+# its close ends the program with status 0.
+a_destroyed_error_box_is_dismissed() {
+    start
+    set_field "$second" "5"
+    set_field "$first" "12a"
+    xs_click "$equals"
+    xs_alert "$title"
+    local box_window
+    box_window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
+    [ -n "$box_window" ] || xs_fail "no X window for the error box"
+    xdotool windowclose "$box_window" || xs_fail "cannot destroy the box's window"
+    xs_wait_gone "$box"
+    expect_field "$first" "12a"
+    expect_field "$second" "5"
+    # "=" on the bus is no longer held off, and shows the box again.
+    xs_ask act "$equals" Press
+    expect_error_box "'12a' is not a valid integer value."
+    set_field "$first" "12"
+    xs_click "$equals"
+    expect_field "$sum" "17"
+    xs_click "$quit"
+    xs_wait_exit
+    xs_expect "exit status after the box was destroyed" 0 "$XS_STATUS"
 }
 
 xs_run_case "the window starts empty, the caret in Edit1" starts_empty_with_the_caret_in_Edit1
@@ -226,6 +254,13 @@ xs_run_case "Очистить empties the fields" clear_empties_the_fields
 xs_run_case "Выход ends the program with status 0" exit_ends_the_program
 xs_run_case "a window destroyed by another program ends the program with status 1" \
     ends_without_its_window destroyed "summator: the window was destroyed by another program"
+lost="summator: the connection to the display was lost"
 xs_run_case "a killed X server ends the program with status 1" \
-    ends_without_its_window killed "The X11 connection broke"
+    ends_without_its_window killed "$lost"
+xs_run_case "a connection killed by xdotool windowkill ends the program with status 1" \
+    ends_without_its_window windowkill "$lost"
+xs_run_case "a connection killed by xkill ends the program with status 1" \
+    ends_without_its_window xkill "$lost"
+xs_run_case "an error box destroyed by another program is taken as dismissed" \
+    a_destroyed_error_box_is_dismissed
 xs_finish

@@ -3,10 +3,21 @@
 
 #include "TEdit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolTip>
 #include <limits>
+#include <memory>
 
 #include "CaretBlink.h"
 #include "Utf8.h"
@@ -38,6 +49,86 @@ void TEdit::focusInEvent(QFocusEvent* event) {
         selectAll();
     }
     UpdateCaretBlink();
+}
+
+bool TEdit::Admits(qsizetype pasted) {
+    const qsizetype kept = QLineEdit::text().size() - selectedText().size();
+    if (pasted <= LongestPastedText - kept) {
+        return true;
+    }
+    const QLocale russian(QLocale::Russian);
+    const QString why =
+        QStringLiteral(
+            "Вставка не принята: в поле помещается не более %1 знаков, а вставлялось %2.")
+            .arg(russian.toString(LongestPastedText), russian.toString(pasted));
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+    return false;
+}
+
+void TEdit::PasteWithin(QClipboard::Mode mode) {
+    if (isReadOnly()) {
+        return;
+    }
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (Admits(pasted.size())) {
+        // The toolkit's paste, which takes the clipboard's text again: an
+        // undo step of its own, as it makes it.
+        if (mode == QClipboard::Clipboard) {
+            paste();
+        } else {
+            insert(pasted);
+        }
+    }
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste) {
+        PasteWithin(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The toolkit pastes the X selection on the middle button's release.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() &&
+        !Admits(clipboard->text(QClipboard::Selection).size())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const QPointer<QMenu> menu = createStandardContextMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The toolkit's paste action pastes past the bound. It is known by the
+    // paste shortcut its text ends with, in any translation, and pastes
+    // through the bound instead.
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 1) == pasteKey) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { PasteWithin(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    if (dropped != nullptr && dropped->hasText() && !Admits(dropped->text().size())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void TEdit::UpdateCaretBlink() {

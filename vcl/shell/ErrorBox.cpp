@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "BusText.h"
+#include "DestroyedWindow.h"
 #include "ScrolledText.h"
 #include "TForm.h"
 
@@ -130,6 +131,9 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     // Ctrl+C copies the box, which the toolkit does only on Windows.
     const QShortcut copy(QKeySequence::Copy, &box,
                          [&box] { QGuiApplication::clipboard()->setText(BoxAsText(box)); });
+    // A box that another program destroys is dismissed, as by OK: the window
+    // behind it takes input again.
+    WatchForDestruction(box, [&box] { box.done(QMessageBox::Ok); });
     box.exec();
 
     if (active != nullptr) {

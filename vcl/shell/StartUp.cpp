@@ -5,9 +5,13 @@
 
 #include <QLibraryInfo>
 #include <QString>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "EditAccessibility.h"
+#include "LostDisplay.h"
+#include "ResourceLimits.h"
 #include "ScaleFactor.h"
 #include "SharedIconStyle.h"
 #include "TForm.h"
@@ -19,20 +23,40 @@ RunningToolkit::RunningToolkit(char* programName)
 
 std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& title,
                                              FailureHandler showFailure) {
-    // 1. The toolkit opens the display, reading the environment as it does.
+    // 1. What would keep the toolkit from starting, or from ever ending its
+    // start, is told before it tries.
+    for (const std::string& obstacle : {ResourceShortage(), ToolkitStartObstacle()}) {
+        if (!obstacle.empty()) {
+            throw std::runtime_error(obstacle);
+        }
+    }
+
+    // 2. The toolkit opens the display, reading the environment as it does,
+    // and within a time limit. A platform without a screen cannot show the
+    // window.
     HoldToolkitMessages(title);
     std::unique_ptr<RunningToolkit> toolkit;
     try {
         KeepScaleFactorPaintable();
         TakeTheToolkitsUtf8Locale();
+        LimitDisplayConnection(kDisplayConnectionSeconds);
         toolkit = std::make_unique<RunningToolkit>(programName);
+        EndDisplayConnectionLimit();
+        if (QGuiApplication::primaryScreen() == nullptr) {
+            const QString said = DropToolkitMessages();
+            throw std::runtime_error(
+                "the platform \"" + QGuiApplication::platformName().toStdString() +
+                "\" has no screen" + (said.isEmpty() ? "" : ": " + said.toStdString()));
+        }
     } catch (...) {
-        ReleaseToolkitMessages();
+        EndDisplayConnectionLimit();
+        DropToolkitMessages();
         throw;
     }
     ReleaseToolkitMessages();
+    EndOnLostDisplay(title);
 
-    // 2. The toolkit's settings for the whole program. The main form's
+    // 3. The toolkit's settings for the whole program. The main form's
     // closing ends the program, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new SharedIconStyle);
@@ -43,7 +67,7 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
         QCoreApplication::installTranslator(&toolkit->toolkitTexts);
     }
 
-    // 3. Before the first control is made: what assistive technologies are
+    // 4. Before the first control is made: what assistive technologies are
     // told of it, and who shows what its handlers throw.
     InstallAccessibility();
     SetFailureHandler(std::move(showFailure));

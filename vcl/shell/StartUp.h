@@ -24,6 +24,11 @@ struct RunningToolkit {
     QTranslator toolkitTexts;
 };
 
+// How long the making of the toolkit's application object may take, which
+// opens the display: it takes some 50 ms, a server on the same machine
+// answers within milliseconds, a far one within a second.
+constexpr int kDisplayConnectionSeconds = 8;
+
 // The program's start, in the order it runs: every installation that holds
 // for the whole process is made here and nowhere else. `title` names the
 // program in the line that tells of a display that cannot be opened;

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 #include "ApplicationIcon.h"
@@ -20,6 +22,7 @@
 #include "ScreenDepth.h"
 #include "StartUp.h"
 #include "TForm.h"
+#include "ToolkitStart.h"
 #include "Utf8.h"
 #include "WaylandFrame.h"
 
@@ -103,7 +106,30 @@ int TApplication::Run() {
     if (exitStatus_ != 0 || MainForm() == nullptr) {
         return exitStatus_;
     }
-    StartStep([this] { ShowWithKnownFrame(*toolkit_->mainForm); });
+    StartStep([this] {
+        // The window's first showing is the start's last step. A platform
+        // that cannot make the window widgets paint says so and goes on with
+        // a window nothing shows (vkkhrdisplay makes Vulkan's alone): the
+        // toolkit's word while it makes the window ends the start.
+        HoldToolkitMessages(title_);
+        TForm& form = *toolkit_->mainForm;
+        try {
+            ShowWithKnownFrame(form);
+        } catch (...) {
+            DropToolkitMessages();
+            throw;
+        }
+        const QWindow* window = form.windowHandle();
+        const QString said = FirstHeldMessage();
+        if (window != nullptr && window->handle() != nullptr && said.isEmpty()) {
+            ReleaseToolkitMessages();
+        } else {
+            DropToolkitMessages();
+            throw std::runtime_error(
+                "the platform \"" + QGuiApplication::platformName().toStdString() +
+                "\" cannot show the window" + (said.isEmpty() ? "" : ": " + said.toStdString()));
+        }
+    });
     // The icon waits until the window is on its way to the screen: the
     // window manager takes it whenever it comes, and the window need not
     // wait for the picture to be decoded.

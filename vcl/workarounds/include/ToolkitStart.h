@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 // Holds back the toolkit's messages, and what other libraries write on
 // standard error, while its application object opens the display. Where the
@@ -19,3 +20,24 @@ void HoldToolkitMessages(const QString& title);
 // gone and gives the toolkit its own handling back. Does nothing unless
 // messages are held.
 void ReleaseToolkitMessages();
+
+// The first message held, or nothing.
+QString FirstHeldMessage();
+
+// Ends the holding as ReleaseToolkitMessages does, but drops what is held:
+// the start fails, and one line of the program's tells why. Returns the first
+// message held, which may name the cause, or nothing.
+QString DropToolkitMessages();
+
+// What would keep the toolkit from opening the display for good, found
+// before it tries: an X authority file that cannot be read in good time.
+// Empty where there is nothing.
+std::string ToolkitStartObstacle();
+
+// The toolkit waits for ever on a display that accepts the connection and
+// never answers, or answers with noise. While the limit runs, after
+// `seconds` the start ends with one line naming the display (or Wayland
+// compositor, or platform) that did not answer, and status 1. The line
+// opens with the title that HoldToolkitMessages was given.
+void LimitDisplayConnection(int seconds);
+void EndDisplayConnectionLimit();

@@ -40,7 +40,14 @@ void StartWith(const std::vector<Setting>& settings) {
     static char name[] = "summator";
     std::array<char*, 2> argv = {name, nullptr};
     int argc = 1;
-    TApplication application(argc, argv.data());
+    int status = 0;
+    {
+        TApplication application(argc, argv.data());
+        // A start that failed ends here with status 1; one that did not, with
+        // no form to show, with 0.
+        status = application.Run();
+    }
+    std::exit(status);
 }
 
 // A display that does not answer: one over TCP on this machine, where no X
@@ -54,8 +61,11 @@ constexpr std::string_view kDeadDisplay = "localhost:4321";
 TEST(NoDisplay, EndsTheStartWithOneLineNamingTheCauseAndStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string dead(kDeadDisplay);
-    // A runtime folder of the test's own, where no compositor listens.
-    const std::string runtime = std::filesystem::temp_directory_path().string();
+    // A runtime folder of the test's own, where no compositor listens, made
+    // as the toolkit wants it (only its owner may enter).
+    std::string folder = std::filesystem::temp_directory_path() / "no-display-XXXXXX";
+    const std::string runtime = mkdtemp(folder.data()) != nullptr ? folder : "";
+    ASSERT_FALSE(runtime.empty());
     const Setting xcb{"QT_QPA_PLATFORM", "xcb"};
     const Setting noDisplay{"DISPLAY", std::nullopt};
     const Setting fatalWarnings{"QT_FATAL_WARNINGS", "1"};
@@ -93,6 +103,35 @@ TEST(NoDisplay, EndsTheStartWithOneLineNamingTheCauseAndStatusOne) {
           {"XDG_RUNTIME_DIR", runtime},
           {"WAYLAND_DISPLAY", "summator-no-compositor"}},
          "^summator: cannot reach the Wayland compositor \"summator-no-compositor\"\n$"},
+        {"a list that names no platform",
+         {{"QT_QPA_PLATFORM", ";"}},
+         "^summator: QT_QPA_PLATFORM \";\" names no platform plugin\n$"},
+        {"a list that names no platform, warnings fatal",
+         {{"QT_QPA_PLATFORM", " ; "}, fatalWarnings},
+         "^summator: QT_QPA_PLATFORM \" ; \" names no platform plugin\n$"},
+        {"a plugin that is not installed before one that is, warnings fatal",
+         {{"QT_QPA_PLATFORM", "garbage;offscreen"}, fatalWarnings},
+         garbage},
+        {"an invalid setting made fatal before the platform starts",
+         {{"QT_QPA_PLATFORM", "offscreen"},
+          {"XDG_RUNTIME_DIR", runtime},
+          {"QT_SCALE_FACTOR_ROUNDING_POLICY", "garbage"},
+          fatalWarnings},
+         "^summator: the start ended on the toolkit's message \"Unknown scale factor rounding "
+         "policy: garbage[^\n]*\"\n$"},
+        {"a platform without a screen",
+         {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/null"}, {"XDG_RUNTIME_DIR", runtime}},
+         "^summator: the platform \"linuxfb\" has no screen: [^\n]+\n$"},
+        {"an authority file that never ends",
+         {xcb, {"DISPLAY", dead}, {"XAUTHORITY", "/dev/urandom"}},
+         "^summator: the authority file \"/dev/urandom\" \\(XAUTHORITY\\) is not a regular "
+         "file\n$"},
+        {"an authority file that is a folder",
+         {xcb, {"DISPLAY", dead}, {"XAUTHORITY", runtime}},
+         "^summator: the authority file \"[^\"]+\" \\(XAUTHORITY\\) is not a regular file\n$"},
+        {"an empty authority device, as no authority",
+         {xcb, {"DISPLAY", dead}, {"XAUTHORITY", "/dev/null"}},
+         deadLine},
         // Qt 6.4 warns of the missing runtime folder as its offscreen
         // platform starts; Qt 6.8 does not, and the start goes on, silent.
         {"a warning made fatal once the platform is up",
@@ -116,6 +155,7 @@ TEST(NoDisplay, EndsTheStartWithOneLineNamingTheCauseAndStatusOne) {
                 testing::ExitedWithCode(0), "^$");
         }
     }
+    std::filesystem::remove_all(runtime);
 }
 
 }  // namespace

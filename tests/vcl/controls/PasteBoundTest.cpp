@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolTip>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TEdit.h"
+
+namespace {
+
+// Resident memory of the process, in bytes.
+long long Resident() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0;
+    long long resident = 0;
+    statm >> size >> resident;
+    return resident * 4096;
+}
+
+// The fault that the bound answers: a bare line edit takes a mebibyte pasted
+// with far more than 16 bytes a character (an undo step for each, and the
+// layout), and ten times that takes ten times as much. Once this fails, the
+// toolkit's field holds a paste lean enough that the bound may go.
+TEST(ToolkitFault, ALineEditTakesAPasteWithMoreThan16BytesACharacter) {
+    QLineEdit bare;
+    bare.setMaxLength(std::numeric_limits<int>::max());
+    bare.show();
+    const QString text(1 << 20, QLatin1Char('7'));
+    const long long before = Resident();
+    bare.insert(text);
+    EXPECT_GT(Resident() - before, 16 * text.size());
+}
+
+struct PasteRow {
+    std::string name;
+    QString before;  // the field's text, all of it selected where `selected`
+    bool selected;
+    qsizetype pasted;
+    bool taken;
+};
+
+// A paste that keeps the text within the bound is taken whole; one beyond it
+// is refused whole, the text as it was, and a tooltip says so.
+TEST(TEditPaste, TakesWhatFitsAndRefusesTheRestWhole) {
+    const qsizetype bound = TEdit::LongestPastedText;
+    const std::vector<PasteRow> rows = {
+        {"a short paste", QStringLiteral("12"), false, 3, true},
+        {"up to the bound", QString(), false, bound, true},
+        {"one beyond the bound", QString(), false, bound + 1, false},
+        {"what the field holds counts", QStringLiteral("12"), false, bound - 1, false},
+        {"a selection it replaces does not", QStringLiteral("12"), true, bound, true},
+        {"ten million", QStringLiteral("12"), false, 10'485'760, false},
+    };
+    for (const PasteRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TEdit edit;
+        edit.show();
+        edit.setFocus();
+        edit.insert(row.before);
+        if (row.selected) {
+            edit.selectAll();
+        }
+        QToolTip::hideText();
+        QGuiApplication::clipboard()->setText(QString(row.pasted, QLatin1Char('7')));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        const qsizetype kept = row.selected ? 0 : row.before.size();
+        EXPECT_EQ(edit.QLineEdit::text().size(), row.taken ? kept + row.pasted : kept);
+        EXPECT_EQ(QToolTip::isVisible(), !row.taken);
+        if (!row.taken) {
+            EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Вставка не принята")))
+                << QToolTip::text().toStdString();
+        }
+    }
+    QToolTip::hideText();
+}
+
+// The context menu's paste is bounded too.
+TEST(TEditPaste, TheContextMenusPasteIsTheBoundedOne) {
+    TEdit edit;
+    edit.show();
+    QGuiApplication::clipboard()->setText(QString(TEdit::LongestPastedText + 1, QLatin1Char('7')));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), edit.mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(&edit, &event);
+    QMenu* shown = edit.findChild<QMenu*>();
+    ASSERT_NE(shown, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : shown->actions()) {
+        if (action->text().startsWith(QStringLiteral("&Paste"))) {
+            paste = action;
+        }
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    EXPECT_EQ(edit.QLineEdit::text().size(), 0);
+    EXPECT_TRUE(QToolTip::isVisible());
+    shown->close();
+    QToolTip::hideText();
+}
+
+}  // namespace
