@@ -49,33 +49,27 @@ const char* SkipZeros(const char* p, const char* end) noexcept {
     return p;
 }
 
-// Past the leading zeros, a value in range has at most 10 digits, so an
-// overlong text is rejected before it is read, and the rest is gathered in
-// 64 bits, where ten digits cannot overflow.
-Parsed SignificantDecimal(const char* p, const char* end, std::uint64_t limit) noexcept {
-    if (static_cast<std::size_t>(end - p) > kMaxDecimalDigits) {
-        return kInvalid;
-    }
-    // As with hexadecimal digits, a stray byte is caught once at the end; the
-    // value it garbles wraps harmlessly in unsigned arithmetic.
-    std::uint64_t value = 0;
-    bool stray = false;
+// Gathers decimal digits in 64 bits, where ten cannot overflow; the caller
+// sees to the length, and `value` is what the digits before `p` gave. A stray
+// byte ends the loop at once: that branch is never taken on a valid text, and
+// costs less than gathering the strays' bits.
+[[gnu::always_inline]] inline Parsed DecimalDigits(const char* p, const char* end,
+                                                   std::uint64_t limit,
+                                                   std::uint64_t value = 0) noexcept {
     for (; p != end; ++p) {
         const std::uint32_t digit = DigitValue(*p);
-        stray |= digit > 9;
+        if (digit > 9) {
+            return kInvalid;
+        }
         value = value * 10 + digit;
     }
-    return stray || value > limit ? kInvalid : value;
+    return value > limit ? kInvalid : value;
 }
 
-// Eight hexadecimal digits fill 32 bits exactly, so once the length is
-// checked no value can overflow.
-Parsed SignificantHex(const char* p, const char* end) noexcept {
-    if (static_cast<std::size_t>(end - p) > kMaxHexDigits) {
-        return kInvalid;
-    }
-    // A stray byte is caught once at the end rather than at every digit: its
-    // table entry has bits above those of any digit.
+// Gathers at most eight hexadecimal digits, which fill 32 bits exactly. A
+// stray byte is caught once at the end rather than at every digit: its table
+// entry has bits above those of any digit.
+[[gnu::always_inline]] inline Parsed HexDigits(const char* p, const char* end) noexcept {
     std::uint32_t value = 0;
     std::uint32_t seen = 0;
     for (; p != end; ++p) {
@@ -86,14 +80,31 @@ Parsed SignificantHex(const char* p, const char* end) noexcept {
     return seen > 0xF ? kInvalid : value;
 }
 
+// Past the leading zeros, a value in range has at most 10 digits, so an
+// overlong text is rejected before it is read.
+Parsed SignificantDecimal(const char* p, const char* end, std::uint64_t limit) noexcept {
+    if (static_cast<std::size_t>(end - p) > kMaxDecimalDigits) {
+        return kInvalid;
+    }
+    return DecimalDigits(p, end, limit);
+}
+
+Parsed SignificantHex(const char* p, const char* end) noexcept {
+    if (static_cast<std::size_t>(end - p) > kMaxHexDigits) {
+        return kInvalid;
+    }
+    return HexDigits(p, end);
+}
+
 constexpr bool IsX(char c) noexcept {
     return c == 'x' || c == 'X';
 }
 
+constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
+
 // What follows the sign: the magnitude, or kInvalid. The common case, a
 // decimal without leading zero, is tested first.
-[[gnu::always_inline]] inline Parsed Magnitude(const char* p, const char* end,
-                                               std::uint64_t decimalLimit) noexcept {
+Parsed Magnitude(const char* p, const char* end, std::uint64_t decimalLimit) noexcept {
     if (p == end) {
         return kInvalid;
     }
@@ -112,9 +123,9 @@ constexpr bool IsX(char c) noexcept {
     return hex == end ? kInvalid : SignificantHex(SkipZeros(hex, end), end);
 }
 
-// The 32-bit pattern of `text`, or kInvalid. Both conversions take it into
-// their own body: at a few nanoseconds a conversion, a call would count.
-[[gnu::always_inline]] inline Parsed Parse(std::string_view text) noexcept {
+// The 32-bit pattern of any text, or kInvalid. Apart from the common shapes,
+// so that their path keeps no registers aside for the rest.
+[[gnu::noinline]] Parsed AnyPattern(std::string_view text) noexcept {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && *p == ' ') {
@@ -127,7 +138,6 @@ constexpr bool IsX(char c) noexcept {
     if (negative || *p == '+') {
         ++p;
     }
-    constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
     const Parsed magnitude = Magnitude(p, end, negative ? kMax + 1 : kMax);
     if (magnitude == kInvalid) {
         return kInvalid;
@@ -140,20 +150,29 @@ constexpr bool IsX(char c) noexcept {
 
 }  // namespace
 
-std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept {
-    const Parsed pattern = Parse(text);
-    if (pattern == kInvalid) {
-        return std::nullopt;
+static_assert(kInvalid == integer_text::kNotAnInteger);
+
+std::uint64_t integer_text::ReadPattern(std::string_view text) noexcept {
+    // The shapes a user types most are taken before any other test: up to
+    // ten decimal digits without sign or leading zero, and "$" with one to
+    // eight digits, which cannot overflow whatever they are. Everything
+    // else, these shapes with a stray byte included, finds its answer in
+    // AnyPattern too.
+    const char* const p = text.data();
+    const std::size_t size = text.size();
+    if (size - 1 < kMaxDecimalDigits) {
+        if (const std::uint32_t first = DigitValue(p[0]); first - 1 < 9) {
+            return DecimalDigits(p + 1, p + size, kMax, first);
+        }
+        if (p[0] == '$' && size - 2 < kMaxHexDigits) {
+            return HexDigits(p + 1, p + size);
+        }
     }
-    return static_cast<std::int32_t>(pattern);
+    return AnyPattern(text);
 }
 
-std::int32_t TextToInteger(std::string_view text) {
-    const Parsed pattern = Parse(text);
-    if (pattern == kInvalid) {
-        throw EConvertError(text);
-    }
-    return static_cast<std::int32_t>(pattern);
+void integer_text::ThrowNotAnInteger(std::string_view text) {
+    throw EConvertError(text);
 }
 
 std::string IntegerToText(std::int32_t value) {

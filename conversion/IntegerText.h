@@ -30,13 +30,41 @@
 //
 // Both directions are pure, keep no state, and run in time linear in the text.
 
+namespace integer_text {
+
+// Above any 32-bit pattern: what ReadPattern gives for a text that is not an
+// integer.
+inline constexpr std::uint64_t kNotAnInteger = std::uint64_t{1} << 32;
+
+// The 32-bit pattern that `text` stands for, or kNotAnInteger. A plain number
+// comes back in a register, where an optional would go through memory.
+std::uint64_t ReadPattern(std::string_view text) noexcept;
+
+// Throws EConvertError quoting `text`; out of the callers' way, so that they
+// keep nothing aside for it.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotAnInteger(std::string_view text);
+
+}  // namespace integer_text
+
 // The value of `text`, or nothing when it breaks the grammar. Never throws and
 // never allocates.
-std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept;
+inline std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept {
+    const std::uint64_t pattern = integer_text::ReadPattern(text);
+    if (pattern < integer_text::kNotAnInteger) [[likely]] {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+    }
+    return std::nullopt;
+}
 
 // The value of `text`; throws EConvertError quoting the whole text when it
 // breaks the grammar.
-std::int32_t TextToInteger(std::string_view text);
+inline std::int32_t TextToInteger(std::string_view text) {
+    const std::uint64_t pattern = integer_text::ReadPattern(text);
+    if (pattern >= integer_text::kNotAnInteger) [[unlikely]] {
+        integer_text::ThrowNotAnInteger(text);
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+}
 
 // `value` in decimal: a "-" for negative values, no "+", no leading zeros, no
 // grouping, no blanks.
