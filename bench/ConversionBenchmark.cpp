@@ -5,7 +5,8 @@
 // a user's build runs them: ours from the conversion library, across units;
 // std::from_chars inlined, with its base a constant and given only the part it
 // understands (the digits after a "$" or "0x"). Each case reads 100,000 texts
-// in random order, so no branch predictor learns them by heart.
+// in random order, so no branch predictor learns them by heart, and each
+// contender's value is taken as a program takes it: only when there is one.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -119,9 +121,9 @@ void FromChars(benchmark::State& state, const Texts& texts) {
             const char* const last = text.data() + text.size();
             Value value = 0;
             const auto result = std::from_chars(text.data() + kSkip, last, value, kBase);
-            bool whole = result.ec == std::errc{} && result.ptr == last;
-            benchmark::DoNotOptimize(whole);
-            benchmark::DoNotOptimize(value);
+            if (result.ec == std::errc{} && result.ptr == last) {
+                benchmark::DoNotOptimize(value);
+            }
         }
     }
     CountItems(state, texts);
@@ -141,11 +143,20 @@ void TextToIntegerRun(benchmark::State& state, const Texts& texts) {
     CountItems(state, texts);
 }
 
+// The optional is gone before the benchmark's barrier, which would keep it
+// in memory as a program's code would not.
+bool TakeValue(std::optional<std::int32_t> value, std::int32_t& number) {
+    number = value.value_or(0);
+    return value.has_value();
+}
+
 void TryTextToIntegerRun(benchmark::State& state, const Texts& texts) {
     for (auto _ : state) {
         for (const std::string& text : texts) {
-            auto value = TryTextToInteger(text);
-            benchmark::DoNotOptimize(value);
+            std::int32_t number = 0;
+            if (TakeValue(TryTextToInteger(text), number)) {
+                benchmark::DoNotOptimize(number);
+            }
         }
     }
     CountItems(state, texts);
