@@ -3,7 +3,6 @@
 
 #include "IntegerText.h"
 
-#include <array>
 #include <charconv>
 #include <limits>
 
@@ -11,31 +10,13 @@
 
 namespace {
 
-constexpr std::uint8_t kNotADigit = 0xFF;
-
-// The value of each byte as a hexadecimal digit; one load per digit beats a
-// chain of range tests.
-constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
-    std::array<std::uint8_t, 256> table{};
-    table.fill(kNotADigit);
-    for (int i = 0; i < 10; ++i) {
-        table[static_cast<std::size_t>('0' + i)] = static_cast<std::uint8_t>(i);
-    }
-    for (int i = 0; i < 6; ++i) {
-        table[static_cast<std::size_t>('a' + i)] = static_cast<std::uint8_t>(10 + i);
-        table[static_cast<std::size_t>('A' + i)] = static_cast<std::uint8_t>(10 + i);
-    }
-    return table;
-}();
-
 constexpr std::size_t kMaxDecimalDigits = 10;  // 4294967295
 constexpr std::size_t kMaxHexDigits = 8;       // FFFFFFFF
 
 // A magnitude or pattern is at most 2^32 - 1; anything above stands for "not
-// an integer". A plain number travels in a register where an optional would
-// take a detour through memory.
+// an integer".
 using Parsed = std::uint64_t;
-constexpr Parsed kInvalid = Parsed{1} << 32;
+constexpr Parsed kInvalid = integer_text::kNotAnInteger;
 
 // The value of a decimal digit; any other byte gives more than 9.
 constexpr std::uint32_t DigitValue(char c) noexcept {
@@ -50,12 +31,11 @@ const char* SkipZeros(const char* p, const char* end) noexcept {
 }
 
 // Gathers decimal digits in 64 bits, where ten cannot overflow; the caller
-// sees to the length, and `value` is what the digits before `p` gave. A stray
-// byte ends the loop at once: that branch is never taken on a valid text, and
-// costs less than gathering the strays' bits.
+// sees to the length. A stray byte ends the loop at once: that branch is never
+// taken on a valid text, and costs less than gathering the strays' bits.
 [[gnu::always_inline]] inline Parsed DecimalDigits(const char* p, const char* end,
-                                                   std::uint64_t limit,
-                                                   std::uint64_t value = 0) noexcept {
+                                                   std::uint64_t limit) noexcept {
+    std::uint64_t value = 0;
     for (; p != end; ++p) {
         const std::uint32_t digit = DigitValue(*p);
         if (digit > 9) {
@@ -73,7 +53,7 @@ const char* SkipZeros(const char* p, const char* end) noexcept {
     std::uint32_t value = 0;
     std::uint32_t seen = 0;
     for (; p != end; ++p) {
-        const std::uint32_t digit = kHexDigits[static_cast<unsigned char>(*p)];
+        const std::uint32_t digit = integer_text::kHexDigits[static_cast<unsigned char>(*p)];
         seen |= digit;
         value = value << 4 | digit;
     }
@@ -123,9 +103,11 @@ Parsed Magnitude(const char* p, const char* end, std::uint64_t decimalLimit) noe
     return hex == end ? kInvalid : SignificantHex(SkipZeros(hex, end), end);
 }
 
-// The 32-bit pattern of any text, or kInvalid. Apart from the common shapes,
-// so that their path keeps no registers aside for the rest.
-[[gnu::noinline]] Parsed AnyPattern(std::string_view text) noexcept {
+}  // namespace
+
+// Every text, those of the shapes read inline included: the callers hand
+// over whatever they do not read themselves.
+std::uint64_t integer_text::ReadAnyPattern(std::string_view text) noexcept {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && *p == ' ') {
@@ -146,29 +128,6 @@ Parsed Magnitude(const char* p, const char* end, std::uint64_t decimalLimit) noe
     // the pattern as two's complement can overflow.
     const auto pattern = static_cast<std::uint32_t>(magnitude);
     return negative ? 0U - pattern : pattern;
-}
-
-}  // namespace
-
-static_assert(kInvalid == integer_text::kNotAnInteger);
-
-std::uint64_t integer_text::ReadPattern(std::string_view text) noexcept {
-    // The shapes a user types most are taken before any other test: up to
-    // ten decimal digits without sign or leading zero, and "$" with one to
-    // eight digits, which cannot overflow whatever they are. Everything
-    // else, these shapes with a stray byte included, finds its answer in
-    // AnyPattern too.
-    const char* const p = text.data();
-    const std::size_t size = text.size();
-    if (size - 1 < kMaxDecimalDigits) {
-        if (const std::uint32_t first = DigitValue(p[0]); first - 1 < 9) {
-            return DecimalDigits(p + 1, p + size, kMax, first);
-        }
-        if (p[0] == '$' && size - 2 < kMaxHexDigits) {
-            return HexDigits(p + 1, p + size);
-        }
-    }
-    return AnyPattern(text);
 }
 
 void integer_text::ThrowNotAnInteger(std::string_view text) {
