@@ -58,8 +58,8 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
 // The 32-bit pattern that `text` stands for, or kNotAnInteger. A plain number
 // comes back in a register, where an optional would go through memory. The
 // shapes typed most, up to ten decimal digits without sign or leading zero
-// and "$" with one to eight digits, are read here, in the caller; the rest,
-// and these shapes holding a stray byte, by ReadAnyPattern.
+// and "$" with one to eight digits, are read here, in the caller, where a call
+// would cost as much as the reading; every other text by ReadAnyPattern.
 [[gnu::always_inline]] inline std::uint64_t ReadPattern(std::string_view text) noexcept {
     const char* const p = text.data();
     const std::size_t size = text.size();
@@ -101,10 +101,10 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
 // never allocates.
 inline std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept {
     const std::uint64_t pattern = integer_text::ReadPattern(text);
-    if (pattern < integer_text::kNotAnInteger) [[likely]] {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+    if (pattern >= integer_text::kNotAnInteger) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
 }
 
 // The value of `text`; throws EConvertError quoting the whole text when it
