@@ -1,16 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Summator developers
 // SPDX-License-Identifier: MIT
 
-// Our text conversions against the standard library's on the same inputs.
-// The standard functions get only the part they understand: the digits after
-// any spaces, "+" or hexadecimal prefix, with the base to read them in.
+// Our text conversions against the standard library's on the same inputs, as
+// a user's build runs them: ours from the conversion library, across units;
+// std::from_chars inlined, with its base a constant and given only the part it
+// understands (the digits after a "$" or "0x"). Each case reads 100,000 texts
+// in random order, so no branch predictor learns them by heart, and each
+// contender's value is taken as a program takes it: only when there is one.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -22,17 +27,9 @@
 
 namespace {
 
-constexpr std::size_t kSamples = 256;
+constexpr std::size_t kTexts = 100000;
 
-struct Sample {
-    std::string text;
-    std::size_t stdOffset = 0;  // where the part for std::from_chars starts
-    int base = 10;
-
-    std::string_view StdPart() const { return std::string_view(text).substr(stdOffset); }
-};
-
-using Samples = std::vector<Sample>;
+using Texts = std::vector<std::string>;
 
 std::mt19937& Random() {
     static std::mt19937 random(20240531);
@@ -56,45 +53,28 @@ std::string Digits(std::uint32_t value, int base) {
     return digits;
 }
 
-Samples Make(const std::function<Sample()>& make) {
-    Samples samples;
-    for (std::size_t i = 0; i < kSamples; ++i) {
-        samples.push_back(make());
+Texts Make(const std::function<std::string()>& make) {
+    Texts texts;
+    texts.reserve(kTexts);
+    for (std::size_t i = 0; i < kTexts; ++i) {
+        texts.push_back(make());
     }
-    return samples;
+    return texts;
 }
 
-Samples ShortDecimal() {
-    return Make([] { return Sample{Digits(Uniform(0, 999), 10)}; });
+Texts Decimal(std::uint32_t low, std::uint32_t high) {
+    return Make([=] { return Digits(Uniform(low, high), 10); });
 }
 
-Samples TenDigitDecimal() {
-    return Make([] { return Sample{Digits(Uniform(1000000000, 2147483647), 10)}; });
+Texts Negative() {
+    return Make([] { return "-" + Digits(Uniform(0, 999999999), 10); });
 }
 
-Samples Signed() {
-    return Make([] {
-        const bool minus = Uniform(0, 1) == 1;
-        // std::from_chars knows "-" but not "+".
-        return Sample{(minus ? "-" : "+") + Digits(Uniform(0, 999999999), 10), minus ? 0U : 1U};
-    });
+Texts Hexadecimal(std::string_view prefix, std::uint32_t low, std::uint32_t high) {
+    return Make([=] { return std::string(prefix) + Digits(Uniform(low, high), 16); });
 }
 
-Samples LeadingSpaces() {
-    return Make([] {
-        const std::size_t spaces = Uniform(1, 4);
-        return Sample{std::string(spaces, ' ') + Digits(Uniform(0, 999999), 10), spaces};
-    });
-}
-
-Samples Hexadecimal(std::string_view prefix) {
-    return Make([prefix] {
-        // Below 80000000, so that std::from_chars into int32_t accepts it too.
-        return Sample{std::string(prefix) + Digits(Uniform(0, 0x7FFFFFFF), 16), prefix.size(), 16};
-    });
-}
-
-Samples Invalid() {
+Texts Invalid() {
     static const std::vector<std::string> texts = {"",
                                                    "   ",
                                                    "12a",
@@ -115,53 +95,71 @@ Samples Invalid() {
                                                    "\xD0\x9F\xD1\x8F",
                                                    "+",
                                                    "0x"};
-    std::size_t next = 0;
-    return Make([&next] { return Sample{texts[next++ % texts.size()]}; });
+    return Make([] { return texts[Uniform(0, static_cast<std::uint32_t>(texts.size() - 1))]; });
 }
 
 std::vector<std::int32_t> Values(std::uint32_t low, std::uint32_t high) {
     std::vector<std::int32_t> values;
-    for (std::size_t i = 0; i < kSamples; ++i) {
+    for (std::size_t i = 0; i < kTexts; ++i) {
         values.push_back(static_cast<std::int32_t>(Uniform(low, high)));
     }
     return values;
 }
 
-void FromChars(benchmark::State& state, const Samples& samples) {
-    for (auto _ : state) {
-        for (const Sample& sample : samples) {
-            const std::string_view part = sample.StdPart();
-            std::int32_t value = 0;
-            const auto result =
-                std::from_chars(part.data(), part.data() + part.size(), value, sample.base);
-            const bool whole = result.ec == std::errc{} && result.ptr == part.data() + part.size();
-            benchmark::DoNotOptimize(whole);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
+template <class Input>
+void CountItems(benchmark::State& state, const Input& input) {
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+    state.counters[RatioReporter::kItems] = static_cast<double>(input.size());
 }
 
-void TextToIntegerRun(benchmark::State& state, const Samples& samples) {
+// The digits after a prefix of kSkip characters, read in kBase into a Value:
+// a hexadecimal pattern fits only an unsigned one.
+template <class Value, int kBase, std::size_t kSkip>
+void FromChars(benchmark::State& state, const Texts& texts) {
     for (auto _ : state) {
-        for (const Sample& sample : samples) {
+        for (const std::string& text : texts) {
+            const char* const last = text.data() + text.size();
+            Value value = 0;
+            const auto result = std::from_chars(text.data() + kSkip, last, value, kBase);
+            if (result.ec == std::errc{} && result.ptr == last) {
+                benchmark::DoNotOptimize(value);
+            }
+        }
+    }
+    CountItems(state, texts);
+}
+
+void TextToIntegerRun(benchmark::State& state, const Texts& texts) {
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
             try {
-                benchmark::DoNotOptimize(TextToInteger(sample.text));
+                std::int32_t value = TextToInteger(text);
+                benchmark::DoNotOptimize(value);
             } catch (const EConvertError& error) {
                 benchmark::DoNotOptimize(error.Message().size());
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
+    CountItems(state, texts);
 }
 
-void TryTextToIntegerRun(benchmark::State& state, const Samples& samples) {
+// The optional is gone before the benchmark's barrier, which would keep it
+// in memory as a program's code would not.
+bool TakeValue(std::optional<std::int32_t> value, std::int32_t& number) {
+    number = value.value_or(0);
+    return value.has_value();
+}
+
+void TryTextToIntegerRun(benchmark::State& state, const Texts& texts) {
     for (auto _ : state) {
-        for (const Sample& sample : samples) {
-            benchmark::DoNotOptimize(TryTextToInteger(sample.text));
+        for (const std::string& text : texts) {
+            std::int32_t number = 0;
+            if (TakeValue(TryTextToInteger(text), number)) {
+                benchmark::DoNotOptimize(number);
+            }
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
+    CountItems(state, texts);
 }
 
 void ToChars(benchmark::State& state, const std::vector<std::int32_t>& values) {
@@ -173,7 +171,7 @@ void ToChars(benchmark::State& state, const std::vector<std::int32_t>& values) {
             benchmark::DoNotOptimize(result.ptr);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    CountItems(state, values);
 }
 
 void IntegerToTextRun(benchmark::State& state, const std::vector<std::int32_t>& values) {
@@ -183,7 +181,13 @@ void IntegerToTextRun(benchmark::State& state, const std::vector<std::int32_t>& 
             benchmark::DoNotOptimize(text.data());
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    CountItems(state, values);
+}
+
+// The fastest of a case's repetitions: what the code costs when nothing else
+// on the machine gets in its way.
+double Best(const std::vector<double>& times) {
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
 }
 
 // Every benchmark's name, in the order registered.
@@ -194,16 +198,16 @@ std::vector<std::string>& Names() {
 
 template <class Function, class Input>
 void Register(const std::string& name, Function function, const Input& input) {
-    benchmark::RegisterBenchmark(name.c_str(), function, input);
+    benchmark::RegisterBenchmark(name.c_str(), function, input)
+        ->ComputeStatistics(RatioReporter::kBest, Best);
     Names().push_back(name);
 }
 
-void RegisterTextCase(const std::string& name, const Samples& samples, bool invalid) {
-    Register(name + "/from_chars", FromChars, samples);
-    if (invalid) {
-        Register(name + "/TryTextToInteger", TryTextToIntegerRun, samples);
-    }
-    Register(name + "/TextToInteger", TextToIntegerRun, samples);
+template <class Reference>
+void RegisterTextCase(const std::string& name, Reference reference, const Texts& texts) {
+    Register(name + "/from_chars", reference, texts);
+    Register(name + "/TextToInteger", TextToIntegerRun, texts);
+    Register(name + "/TryTextToInteger", TryTextToIntegerRun, texts);
 }
 
 void RegisterValueCase(const std::string& name, const std::vector<std::int32_t>& values) {
@@ -214,16 +218,21 @@ void RegisterValueCase(const std::string& name, const std::vector<std::int32_t>&
 }  // namespace
 
 int main(int argc, char** argv) {
-    RegisterTextCase("decimal_short", ShortDecimal(), false);
-    RegisterTextCase("decimal_10_digits", TenDigitDecimal(), false);
-    RegisterTextCase("decimal_signed", Signed(), false);
-    RegisterTextCase("decimal_spaces", LeadingSpaces(), false);
-    RegisterTextCase("hex_dollar", Hexadecimal("$"), false);
-    RegisterTextCase("hex_x", Hexadecimal("x"), false);
-    RegisterTextCase("hex_X", Hexadecimal("X"), false);
-    RegisterTextCase("hex_0x", Hexadecimal("0x"), false);
-    RegisterTextCase("hex_0X", Hexadecimal("0X"), false);
-    RegisterTextCase("invalid", Invalid(), true);
+    // The inputs live until the end, as the benchmarks only refer to them.
+    static const Texts shortDecimal = Decimal(0, 999);
+    static const Texts tenDigits = Decimal(1000000000, 2147483647);
+    static const Texts shortHex = Hexadecimal("$", 0, 0xFFF);
+    static const Texts eightDigitHex = Hexadecimal("$", 0x10000000, 0xFFFFFFFF);
+    static const Texts negative = Negative();
+    static const Texts zeroX = Hexadecimal("0x", 0, 0xFFFFFFFF);
+    static const Texts invalid = Invalid();
+    RegisterTextCase("decimal_0_to_999", FromChars<std::int32_t, 10, 0>, shortDecimal);
+    RegisterTextCase("decimal_10_digits", FromChars<std::int32_t, 10, 0>, tenDigits);
+    RegisterTextCase("hex_$_1_to_3", FromChars<std::uint32_t, 16, 1>, shortHex);
+    RegisterTextCase("hex_$_8_digits", FromChars<std::uint32_t, 16, 1>, eightDigitHex);
+    RegisterTextCase("decimal_negative", FromChars<std::int32_t, 10, 0>, negative);
+    RegisterTextCase("hex_0x", FromChars<std::uint32_t, 16, 2>, zeroX);
+    RegisterTextCase("invalid", FromChars<std::int32_t, 10, 0>, invalid);
     RegisterValueCase("to_text_short", Values(0, 999));
     RegisterValueCase("to_text_full", Values(0, 0xFFFFFFFF));
 

@@ -11,13 +11,16 @@
 
 namespace {
 
-// Time per item when the benchmark counts items, else per iteration.
+// Time per item where the benchmark says how many items an iteration takes
+// (the counter kItems), else per iteration. Not from items_per_second: the
+// best of a rate is its lowest, the slowest run's.
 double NanosecondsPerItem(const benchmark::BenchmarkReporter::Run& run) {
-    const auto items = run.counters.find("items_per_second");
-    if (items != run.counters.end() && items->second.value > 0) {
-        return 1e9 / items->second.value;
-    }
-    return run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const double nanoseconds =
+        run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    const auto items = run.counters.find(RatioReporter::kItems);
+    return items != run.counters.end() && items->second.value > 0
+               ? nanoseconds / items->second.value
+               : nanoseconds;
 }
 
 std::string_view CaseOf(std::string_view name) {
@@ -31,14 +34,17 @@ RatioReporter::RatioReporter(std::vector<std::string> names) : names_(std::move(
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) {
+        int rank = 0;
+        if (run.run_type == Run::RT_Aggregate) {
+            rank = run.aggregate_name == kBest ? 2 : run.aggregate_name == "median" ? 1 : -1;
+        }
+        if (run.error_occurred || rank < 0) {
             continue;
         }
-        // A median replaces the single repetitions it sums up.
+        // An aggregate replaces the single repetitions it sums up.
         Timing& timing = timings_[run.run_name.function_name];
-        if (median || !timing.median) {
-            timing = {NanosecondsPerItem(run), median};
+        if (rank >= timing.rank) {
+            timing = {NanosecondsPerItem(run), rank};
         }
     }
 }

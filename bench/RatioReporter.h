@@ -14,9 +14,14 @@
 // Benchmarks are named "<case>/<contender>". The table follows `names`, the
 // benchmarks in the order they were registered, whatever order they ran in;
 // the first contender of a case is the baseline the others are divided by.
-// With repetitions the medians are compared, otherwise the single runs.
+// With repetitions the aggregate named kBest is compared where a benchmark
+// computes one, else the medians; without, the single runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    static constexpr const char* kBest = "best";
+    // The counter that tells how many items one iteration takes.
+    static constexpr const char* kItems = "items";
+
     explicit RatioReporter(std::vector<std::string> names);
 
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -25,7 +30,7 @@ public:
 private:
     struct Timing {
         double nanosecondsPerItem = 0;
-        bool median = false;
+        int rank = 0;  // a single run 0, a median 1, the best 2
     };
 
     std::vector<std::string> names_;

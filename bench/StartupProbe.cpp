@@ -3,10 +3,11 @@
 
 // startup_probe SETTLE_MS PROGRAM [ARGUMENT...]
 //
-// Starts PROGRAM on the X display of $DISPLAY and prints two numbers: the
+// Starts PROGRAM on the X display of $DISPLAY and prints three numbers: the
 // milliseconds from the start of the process until its first top-level
-// window is mapped, and its resident memory in KiB once SETTLE_MS more have
-// passed. Then it ends the program. The root window is watched for
+// window is mapped, and its resident and its proportional memory (the pages
+// it shares divided among those that share them) in KiB once SETTLE_MS more
+// have passed. Then it ends the program. The root window is watched for
 // MapNotify, so the moment is the server's, not that of a polling loop.
 
 #include <poll.h>
@@ -91,11 +92,12 @@ bool WaitForMap(xcb_connection_t* connection, Clock::time_point deadline) {
     }
 }
 
-std::optional<long> ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// A figure in KiB from one of the kernel's files on `pid`, by its key.
+std::optional<long> KiB(pid_t pid, const char* file, const std::string& wanted) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
     std::string key;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == wanted) {
             long kib = 0;
             status >> kib;
             return kib;
@@ -131,16 +133,18 @@ int main(int argc, char** argv) {
     const Clock::time_point shown = Clock::now();
 
     std::optional<long> resident;
+    std::optional<long> proportional;
     if (mapped) {
         std::this_thread::sleep_for(settle);
-        resident = ResidentKiB(child);
+        resident = KiB(child, "status", "VmRSS:");
+        proportional = KiB(child, "smaps_rollup", "Pss:");
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    if (!mapped || !resident) {
+    if (!mapped || !resident || !proportional) {
         Fail(mapped ? "the program ended before its memory was read" : "no window was mapped");
     }
     const std::chrono::duration<double, std::milli> elapsed = shown - started;
-    std::printf("%.2f %ld\n", elapsed.count(), *resident);
+    std::printf("%.2f %ld %ld\n", elapsed.count(), *resident, *proportional);
     return 0;
 }

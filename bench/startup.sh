@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 # Start-up of Сумматор against the floor, a bare Qt window with the same ten
-# controls: time from exec to the window being mapped, and resident memory
-# once it is up, on a private Xvfb display. The two programs take turns, the
+# controls: time from exec to the window being mapped, and resident and
+# proportional memory once it is up, on a private Xvfb display. The two programs take turns, the
 # order alternating, and the medians of ROUNDS rounds are compared.
 #   bench/startup.sh PROBE SUMMATOR FLOOR [ROUNDS]
 set -euo pipefail
@@ -17,14 +17,16 @@ here=$(dirname "$0")
 # Accessibility stays off, as on most users' desktops.
 xs_start_x
 
-times_summator=() memory_summator=() times_floor=() memory_floor=()
+times_summator=() memory_summator=() pss_summator=()
+times_floor=() memory_floor=() pss_floor=()
 
 measure() {
-    local name=$1 executable=$2 ms kib
-    read -r ms kib < <("$probe" "$settle_ms" "$executable")
-    local -n times=times_$name memory=memory_$name
+    local name=$1 executable=$2 ms kib pss_kib
+    read -r ms kib pss_kib < <("$probe" "$settle_ms" "$executable")
+    local -n times=times_$name memory=memory_$name pss=pss_$name
     times+=("$ms")
     memory+=("$kib")
+    pss+=("$pss_kib")
 }
 
 median() {
@@ -50,9 +52,12 @@ time_s=$(median "${times_summator[@]}")
 time_f=$(median "${times_floor[@]}")
 memory_s=$(median "${memory_summator[@]}")
 memory_f=$(median "${memory_floor[@]}")
-awk -v rounds="$rounds" -v ts="$time_s" -v tf="$time_f" -v ms="$memory_s" -v mf="$memory_f" 'BEGIN {
-    printf "start-up, median of %d rounds   to window mapped   resident memory\n", rounds
-    printf "summator                         %8.1f ms        %8.1f MiB\n", ts, ms / 1024
-    printf "floor (bare Qt window)           %8.1f ms        %8.1f MiB\n", tf, mf / 1024
-    printf "ratio                            %8.2fx          %8.2fx\n", ts / tf, ms / mf
+pss_s=$(median "${pss_summator[@]}")
+pss_f=$(median "${pss_floor[@]}")
+awk -v rounds="$rounds" -v ts="$time_s" -v tf="$time_f" -v ms="$memory_s" -v mf="$memory_f" \
+    -v ps="$pss_s" -v pf="$pss_f" 'BEGIN {
+    printf "start-up, median of %d rounds   to window mapped   resident      proportional\n", rounds
+    printf "summator                         %8.1f ms     %8.0f KiB  %8.0f KiB\n", ts, ms, ps
+    printf "floor (bare Qt window)           %8.1f ms     %8.0f KiB  %8.0f KiB\n", tf, mf, pf
+    printf "ratio                            %8.3fx       %8.3fx     %8.3fx\n", ts / tf, ms / mf, ps / pf
 }'

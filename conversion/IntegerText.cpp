@@ -3,7 +3,6 @@
 
 #include "IntegerText.h"
 
-#include <array>
 #include <charconv>
 #include <limits>
 
@@ -11,31 +10,13 @@
 
 namespace {
 
-constexpr std::uint8_t kNotADigit = 0xFF;
-
-// The value of each byte as a hexadecimal digit; one load per digit beats a
-// chain of range tests.
-constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
-    std::array<std::uint8_t, 256> table{};
-    table.fill(kNotADigit);
-    for (int i = 0; i < 10; ++i) {
-        table[static_cast<std::size_t>('0' + i)] = static_cast<std::uint8_t>(i);
-    }
-    for (int i = 0; i < 6; ++i) {
-        table[static_cast<std::size_t>('a' + i)] = static_cast<std::uint8_t>(10 + i);
-        table[static_cast<std::size_t>('A' + i)] = static_cast<std::uint8_t>(10 + i);
-    }
-    return table;
-}();
-
 constexpr std::size_t kMaxDecimalDigits = 10;  // 4294967295
 constexpr std::size_t kMaxHexDigits = 8;       // FFFFFFFF
 
 // A magnitude or pattern is at most 2^32 - 1; anything above stands for "not
-// an integer". A plain number travels in a register where an optional would
-// take a detour through memory.
+// an integer".
 using Parsed = std::uint64_t;
-constexpr Parsed kInvalid = Parsed{1} << 32;
+constexpr Parsed kInvalid = integer_text::kNotAnInteger;
 
 // The value of a decimal digit; any other byte gives more than 9.
 constexpr std::uint32_t DigitValue(char c) noexcept {
@@ -49,51 +30,61 @@ const char* SkipZeros(const char* p, const char* end) noexcept {
     return p;
 }
 
-// Past the leading zeros, a value in range has at most 10 digits, so an
-// overlong text is rejected before it is read, and the rest is gathered in
-// 64 bits, where ten digits cannot overflow.
-Parsed SignificantDecimal(const char* p, const char* end, std::uint64_t limit) noexcept {
-    if (static_cast<std::size_t>(end - p) > kMaxDecimalDigits) {
-        return kInvalid;
-    }
-    // As with hexadecimal digits, a stray byte is caught once at the end; the
-    // value it garbles wraps harmlessly in unsigned arithmetic.
+// Gathers decimal digits in 64 bits, where ten cannot overflow; the caller
+// sees to the length. A stray byte ends the loop at once: that branch is never
+// taken on a valid text, and costs less than gathering the strays' bits.
+[[gnu::always_inline]] inline Parsed DecimalDigits(const char* p, const char* end,
+                                                   std::uint64_t limit) noexcept {
     std::uint64_t value = 0;
-    bool stray = false;
     for (; p != end; ++p) {
         const std::uint32_t digit = DigitValue(*p);
-        stray |= digit > 9;
+        if (digit > 9) {
+            return kInvalid;
+        }
         value = value * 10 + digit;
     }
-    return stray || value > limit ? kInvalid : value;
+    return value > limit ? kInvalid : value;
 }
 
-// Eight hexadecimal digits fill 32 bits exactly, so once the length is
-// checked no value can overflow.
-Parsed SignificantHex(const char* p, const char* end) noexcept {
-    if (static_cast<std::size_t>(end - p) > kMaxHexDigits) {
-        return kInvalid;
-    }
-    // A stray byte is caught once at the end rather than at every digit: its
-    // table entry has bits above those of any digit.
+// Gathers at most eight hexadecimal digits, which fill 32 bits exactly. A
+// stray byte is caught once at the end rather than at every digit: its table
+// entry has bits above those of any digit.
+[[gnu::always_inline]] inline Parsed HexDigits(const char* p, const char* end) noexcept {
     std::uint32_t value = 0;
     std::uint32_t seen = 0;
     for (; p != end; ++p) {
-        const std::uint32_t digit = kHexDigits[static_cast<unsigned char>(*p)];
+        const std::uint32_t digit = integer_text::kHexDigits[static_cast<unsigned char>(*p)];
         seen |= digit;
         value = value << 4 | digit;
     }
     return seen > 0xF ? kInvalid : value;
 }
 
+// Past the leading zeros, a value in range has at most 10 digits, so an
+// overlong text is rejected before it is read.
+Parsed SignificantDecimal(const char* p, const char* end, std::uint64_t limit) noexcept {
+    if (static_cast<std::size_t>(end - p) > kMaxDecimalDigits) {
+        return kInvalid;
+    }
+    return DecimalDigits(p, end, limit);
+}
+
+Parsed SignificantHex(const char* p, const char* end) noexcept {
+    if (static_cast<std::size_t>(end - p) > kMaxHexDigits) {
+        return kInvalid;
+    }
+    return HexDigits(p, end);
+}
+
 constexpr bool IsX(char c) noexcept {
     return c == 'x' || c == 'X';
 }
 
+constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
+
 // What follows the sign: the magnitude, or kInvalid. The common case, a
 // decimal without leading zero, is tested first.
-[[gnu::always_inline]] inline Parsed Magnitude(const char* p, const char* end,
-                                               std::uint64_t decimalLimit) noexcept {
+Parsed Magnitude(const char* p, const char* end, std::uint64_t decimalLimit) noexcept {
     if (p == end) {
         return kInvalid;
     }
@@ -112,9 +103,11 @@ constexpr bool IsX(char c) noexcept {
     return hex == end ? kInvalid : SignificantHex(SkipZeros(hex, end), end);
 }
 
-// The 32-bit pattern of `text`, or kInvalid. Both conversions take it into
-// their own body: at a few nanoseconds a conversion, a call would count.
-[[gnu::always_inline]] inline Parsed Parse(std::string_view text) noexcept {
+}  // namespace
+
+// Every text, those of the shapes read inline included: the callers hand
+// over whatever they do not read themselves.
+std::uint64_t integer_text::ReadAnyPattern(std::string_view text) noexcept {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && *p == ' ') {
@@ -127,7 +120,6 @@ constexpr bool IsX(char c) noexcept {
     if (negative || *p == '+') {
         ++p;
     }
-    constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
     const Parsed magnitude = Magnitude(p, end, negative ? kMax + 1 : kMax);
     if (magnitude == kInvalid) {
         return kInvalid;
@@ -138,22 +130,8 @@ constexpr bool IsX(char c) noexcept {
     return negative ? 0U - pattern : pattern;
 }
 
-}  // namespace
-
-std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept {
-    const Parsed pattern = Parse(text);
-    if (pattern == kInvalid) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(pattern);
-}
-
-std::int32_t TextToInteger(std::string_view text) {
-    const Parsed pattern = Parse(text);
-    if (pattern == kInvalid) {
-        throw EConvertError(text);
-    }
-    return static_cast<std::int32_t>(pattern);
+void integer_text::ThrowNotAnInteger(std::string_view text) {
+    throw EConvertError(text);
 }
 
 std::string IntegerToText(std::int32_t value) {

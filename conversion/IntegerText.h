@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,13 +32,90 @@
 //
 // Both directions are pure, keep no state, and run in time linear in the text.
 
+namespace integer_text {
+
+// Above any 32-bit pattern: what ReadPattern gives for a text that is not an
+// integer.
+inline constexpr std::uint64_t kNotAnInteger = std::uint64_t{1} << 32;
+
+// The 32-bit pattern that `text` stands for, or kNotAnInteger: any text.
+std::uint64_t ReadAnyPattern(std::string_view text) noexcept;
+
+// The value of each byte as a hexadecimal digit, 0xFF for any other byte.
+inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(0xFF);
+    for (int i = 0; i < 10; ++i) {
+        table[static_cast<std::size_t>('0' + i)] = static_cast<std::uint8_t>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        table[static_cast<std::size_t>('a' + i)] = static_cast<std::uint8_t>(10 + i);
+        table[static_cast<std::size_t>('A' + i)] = static_cast<std::uint8_t>(10 + i);
+    }
+    return table;
+}();
+
+// The 32-bit pattern that `text` stands for, or kNotAnInteger. A plain number
+// comes back in a register, where an optional would go through memory. The
+// shapes typed most, up to ten decimal digits without sign or leading zero
+// and "$" with one to eight digits, are read here, in the caller, where a call
+// would cost as much as the reading; every other text by ReadAnyPattern.
+[[gnu::always_inline]] inline std::uint64_t ReadPattern(std::string_view text) noexcept {
+    const char* const p = text.data();
+    const std::size_t size = text.size();
+    if (size - 1 < 10) {
+        std::uint64_t value = static_cast<unsigned char>(p[0]) - std::uint64_t{'0'};
+        if (value - 1 < 9) {
+            // Ten digits cannot overflow 64 bits.
+            for (std::size_t i = 1; i < size; ++i) {
+                const std::uint64_t digit = static_cast<unsigned char>(p[i]) - std::uint64_t{'0'};
+                if (digit > 9) {
+                    return kNotAnInteger;
+                }
+                value = value * 10 + digit;
+            }
+            return value > 0x7FFFFFFF ? kNotAnInteger : value;
+        }
+        if (p[0] == '$' && size - 2 < 8) {
+            // Eight digits fill 32 bits; a stray byte's entry has higher bits.
+            std::uint32_t pattern = 0;
+            std::uint32_t seen = 0;
+            for (std::size_t i = 1; i < size; ++i) {
+                const std::uint32_t digit = kHexDigits[static_cast<unsigned char>(p[i])];
+                seen |= digit;
+                pattern = pattern << 4 | digit;
+            }
+            return seen > 0xF ? kNotAnInteger : pattern;
+        }
+    }
+    return ReadAnyPattern(text);
+}
+
+// Throws EConvertError quoting `text`; out of the callers' way, so that they
+// keep nothing aside for it.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotAnInteger(std::string_view text);
+
+}  // namespace integer_text
+
 // The value of `text`, or nothing when it breaks the grammar. Never throws and
 // never allocates.
-std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept;
+inline std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept {
+    const std::uint64_t pattern = integer_text::ReadPattern(text);
+    if (pattern >= integer_text::kNotAnInteger) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+}
 
 // The value of `text`; throws EConvertError quoting the whole text when it
 // breaks the grammar.
-std::int32_t TextToInteger(std::string_view text);
+inline std::int32_t TextToInteger(std::string_view text) {
+    const std::uint64_t pattern = integer_text::ReadPattern(text);
+    if (pattern >= integer_text::kNotAnInteger) [[unlikely]] {
+        integer_text::ThrowNotAnInteger(text);
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+}
 
 // `value` in decimal: a "-" for negative values, no "+", no leading zeros, no
 // grouping, no blanks.

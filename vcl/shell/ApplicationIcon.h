@@ -10,6 +10,6 @@
 // ask for on screens of any density: 16, 22, 24, 32, 48, 64 and 128 pixels.
 // A size for which the program carries a picture of its own, as the resource
 // MAINICON followed by the size (MAINICON16), is that picture; the others are
-// made from MAINICON without blurring it. A program built without MAINICON
-// gets the null icon.
+// made from MAINICON without blurring it. Each size is made when it is asked
+// for and not kept. A program built without MAINICON gets the null icon.
 QIcon ApplicationIcon();

@@ -18,8 +18,13 @@
 #include "ToolkitStart.h"
 #include "Utf8Locale.h"
 
+// The file is named, not sought among the installed translations, so
+// starting stays quick.
 RunningToolkit::RunningToolkit(char* programName)
-    : argv{programName, nullptr}, qt(argc, argv.data()) {}
+    : argv{programName, nullptr},
+      qt(argc, argv.data()),
+      toolkitTexts(QStringLiteral("qtbase_ru.qm"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
 
 std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& title,
                                              FailureHandler showFailure) {
@@ -60,12 +65,9 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
     // closing ends the program, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new SharedIconStyle);
-    // The file is named, not sought among the installed translations, so
-    // starting stays quick.
-    if (toolkit->toolkitTexts.load(QStringLiteral("qtbase_ru.qm"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&toolkit->toolkitTexts);
-    }
+    // Installed unread: the toolkit's texts are read from their file when
+    // the first of them is shown, a context menu, say, and not at start.
+    QCoreApplication::installTranslator(&toolkit->toolkitTexts);
 
     // 4. Before the first control is made: what assistive technologies are
     // told of it, and who shows what its handlers throw.

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 #include <array>
 #include <memory>
 
+#include "DeferredTranslator.h"
 #include "EventDispatch.h"
 
 class QString;
 
 // The toolkit as the start leaves it running: its application object and the
-// translation of its own texts, both as long-lived as the program.
+// translation of its own texts, both as long-lived as the program. The
+// translation is read when the toolkit first shows one of its texts.
 struct RunningToolkit {
     explicit RunningToolkit(char* programName);
 
@@ -21,7 +22,7 @@ struct RunningToolkit {
     int argc = 1;
     std::array<char*, 2> argv;
     QApplication qt;
-    QTranslator toolkitTexts;
+    DeferredTranslator toolkitTexts;
 };
 
 // How long the making of the toolkit's application object may take, which
