@@ -69,10 +69,16 @@ check "the scalable icon is drawn on the picture's 32 by 32 grid" \
 check "the scalable icon is valid XML" xmllint --noout "$scalable"
 
 # man prints what it finds amiss in a page's markup; a clean page prints
-# nothing. Its text, with the spaces of justified lines squeezed, is searched
-# for what the page must tell.
+# nothing. Its text is searched for what the page must tell: the spaces of
+# justified lines squeezed, each paragraph's lines joined (a phrase may be
+# broken anywhere, a word where it is hyphenated), headings on lines of their
+# own.
 manual_text() {
-    LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$1" 2>/dev/null | tr -s ' '
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$1" 2>/dev/null |
+        awk '/^[^ ]/ { if (p != "") print p; p = ""; print; next }
+             NF { p = p " " $0; next }
+             { if (p != "") print p; p = "" }
+             END { if (p != "") print p }' | tr -s ' ' | sed 's/‐ //g'
 }
 # check_manual_page LANGUAGE PAGE NO_COMMAND_LINE MESSAGE SECTION...: the page
 # in one language, with its sentence that the command line is not read, the
