@@ -44,9 +44,11 @@ stages() {
 
 # prepare RELEASE: the root, the first command, and every package.
 prepare() {
-    local release=$1 root=$roots/$1 begun=$SECONDS
+    local release=$1 root=$roots/$1 begun=$SECONDS count='dpkg-query -W -f=. | wc -c'
     rm -rf "$root"
     scripts/root.sh new "$release" "$root"
+    printf -- '--- %s: a minimal system of %s packages\n' "$release" \
+        "$(scripts/root.sh offline "$root" "$count")"
     # The first command execs the program: it is the one process left once
     # the build is done.
     scripts/root.sh online "$root" '
@@ -60,8 +62,11 @@ prepare() {
         kill -0 $program || { echo "the program ended at once" >&2; exit 1; }
         kill $program
         echo "scripts/run.sh: built, and the program runs"'
-    scripts/root.sh online "$root" 'scripts/test.sh packages && dpkg-query -W -f=. | wc -c | sed "s/$/ packages installed/"'
-    printf -- '--- %s: root, first command and packages in %d s\n' "$release" $((SECONDS - begun))
+    printf -- '--- %s: the root made and scripts/run.sh done in %d s, %s packages then\n' "$release" $((SECONDS - begun)) \
+        "$(scripts/root.sh offline "$root" "$count")"
+    scripts/root.sh online "$root" 'scripts/test.sh packages'
+    printf -- '--- %s: root, first command and packages in %d s, %s packages then\n' "$release" \
+        $((SECONDS - begun)) "$(scripts/root.sh offline "$root" "$count")"
 }
 
 pids=()
@@ -74,7 +79,7 @@ trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 failed=0
 for i in "${!releases[@]}"; do
     if wait "${pids[i]}"; then
-        tail -n 3 "$roots/${releases[i]}.prepare.log"
+        grep -- '^--- ' "$roots/${releases[i]}.prepare.log"
     else
         printf '=== %s: preparing its root failed:\n' "${releases[i]}" >&2
         tail -n 60 "$roots/${releases[i]}.prepare.log" >&2
