@@ -155,7 +155,8 @@ rows=(
     "a framebuffer that is no framebuffer|ends|-|QT_QPA_PLATFORM=linuxfb:fb=/dev/null|${p}the platform \"linuxfb\" has no screen: .+"
     "a platform of Vulkan windows alone|ends|-|QT_QPA_PLATFORM=vkkhrdisplay|${p}the platform \"vkkhrdisplay\" cannot show the window: .+"
     "a display that never answers|ends|-|DISPLAY=$silent|${p}the display \"$silent\" did not answer within 8 s"
-    "a display that answers with noise|ends|-|DISPLAY=$noise|${p}the display \"$noise\" did not answer within 8 s"
+    # Noise is read as a reply, or as no reply yet, by the bytes it happens to begin with.
+    "a display that answers with noise|ends|-|DISPLAY=$noise|${p}(the display \"$noise\" did not answer within 8 s|cannot open the display \"$noise\")"
     "an authority file that never ends|ends|-|XAUTHORITY=/dev/urandom|${p}the authority file \"/dev/urandom\" \\(XAUTHORITY\\) is not a regular file"
     "a refused authorisation|ends|-|DISPLAY=$guarded XAUTHORITY=$XS_DIR/none|${p}cannot open the display \"$guarded\": the server refused the connection: .+"
     "8 open files|ends|-n 8||${p}only 8 files may be open \\(ulimit -n 8\\); the program needs 64"
