@@ -7,6 +7,7 @@
 #include <QString>
 #include <utility>
 
+#include "BusAnswers.h"
 #include "EditAccessibility.h"
 #include "ScaleFactor.h"
 #include "SharedIconStyle.h"
@@ -51,4 +52,5 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
 void InstallAccessibility() {
     InstallEditAccessibility();
     InstallFormAccessibility();
+    InstallBusAnswers();
 }

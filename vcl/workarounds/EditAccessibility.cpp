@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QRectF>
 #include <QValidator>
+#include <algorithm>
 
 #include "BusText.h"
 #include "LineEditGlyphs.h"
 #include "ModalBlocking.h"
 #include "TextBoundaries.h"
+#include "TextRangeBox.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ TextBoundaries::Unit UnitOf(QAccessible::TextBoundaryType boundary) {
 
 class EditAccessibility : public QAccessibleWidget,
                           public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
+                          public QAccessibleEditableTextInterface,
+                          public TextRangeBox {
 public:
     explicit EditAccessibility(QLineEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText) {
@@ -192,6 +195,22 @@ public:
         }
         const Span drawn = units.At(offset, TextBoundaries::Unit::Character);
         const QRectF box = glyphs_.Box(units.ToIndex(drawn.start), units.ToIndex(drawn.end));
+        if (box.isEmpty()) {
+            return {};
+        }
+        const QRect local = box.toAlignedRect();
+        return {edit()->mapToGlobal(local.topLeft()), local.size()};
+    }
+
+    QRect RangeBox(int startOffset, int endOffset) const override {
+        const QString shown = edit()->displayText();
+        const TextBoundaries units(shown);
+        const int start = std::clamp(startOffset, 0, units.Length());
+        const int end = std::clamp(endOffset, start, units.Length());
+        if (start == end) {
+            return {};
+        }
+        const QRectF box = glyphs_.Box(units.ToIndex(start), units.ToIndex(end));
         if (box.isEmpty()) {
             return {};
         }
