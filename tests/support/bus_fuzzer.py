@@ -9,16 +9,20 @@ long strings, and calls with the wrong arguments. Properties are read one by
 one and all at once, and the two must agree.
 
     bus_fuzzer.py PID SECONDS CALLS LIMIT_MS MEMORY_MIB [SEED] [--keep-text]
+                  [--change-limit-ms=MS]
 
 First every method is asked once with each extreme at every argument (the
 least and the greatest int32, -1, 0, the text's length and one past it; for
 an unsigned, every boundary kind, one past them and the greatest), then with
 random arguments. --keep-text leaves out, until the end, the requests that
 would replace or cut the text (set, delete, cut, paste): a long text stays
-long while it is asked about. It stops after SECONDS or CALLS calls, whichever comes first, and prints one
+long while it is asked about. A request that changes the field (its text,
+caret, selection or focus) is followed by a question, not timed, that waits
+for the field to have redrawn itself; such a request may take
+--change-limit-ms (LIMIT_MS unless given), questions LIMIT_MS. It stops after SECONDS or CALLS calls, whichever comes first, and prints one
 line of counts: CALLS, SLOW (answered after LIMIT_MS), LOST (no answer: the
-program hung or died), WRONG (GetAll against Get), the slowest answer's ms and
-the rise of the program's resident memory in MiB; then one line for each fault
+program hung or died), WRONG (GetAll against Get), the slowest question's and
+the slowest change's ms, and the rise of the program's resident memory in MiB; then one line for each fault
 (the first twenty). It exits 1 when any call was slow or lost, an answer wrong,
 the program gone, or its memory rose by over MEMORY_MIB.
 
@@ -44,6 +48,10 @@ EDGES = [INT32[0], INT32[0] + 1, -1000000000, -65536, -3, -2, -1, 0, 1, 2, 3, 7,
          1000000000, INT32[1] - 1, INT32[1]]
 UNSIGNED = [0, 1, 2, 3, 4, 5, 6, 7, 8, 255, 65536, 2**31, 2**32 - 1]
 TIMEOUT_MS = 5000
+# The requests that make a field change and redraw itself.
+CHANGES = {"SetCaretOffset", "AddSelection", "RemoveSelection", "SetSelection", "ScrollSubstringTo",
+           "ScrollSubstringToPoint", "SetTextContents", "InsertText", "CopyText", "CutText",
+           "DeleteText", "PasteText", "GrabFocus", "DoAction", "Set", "ScrollTo", "ScrollToPoint"}
 
 
 def resident_mib(pid):
@@ -63,16 +71,19 @@ def alive(pid):
 
 
 class Fuzzer:
-    def __init__(self, pid, seconds, calls, limit_ms, memory_mib, seed, keep_text):
+    def __init__(self, pid, seconds, calls, limit_ms, memory_mib, seed, keep_text,
+                 change_limit_ms=None):
         self.pid = pid
         self.deadline = time.monotonic() + seconds
         self.most = calls
         self.limit = limit_ms / 1000
+        self.change_limit = (change_limit_ms or limit_ms) / 1000
         self.memory = memory_mib
         self.random = random.Random(seed)
         self.keep_text = keep_text
         self.calls = self.slow = self.lost = self.wrong = 0
         self.slowest = 0.0
+        self.slowest_change = 0.0
         self.faults = []
         session = Gio.bus_get_sync(Gio.BusType.SESSION)
         address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
@@ -108,6 +119,16 @@ class Fuzzer:
 
     # One call, timed; None when the program answered with an error.
     def call(self, path, interface, method, signature, args, what):
+        reply = self.timed_call(path, interface, method, signature, args, what)
+        if method in CHANGES:
+            # Until the field has done what it was asked, and redrawn.
+            self.timed_call(path, "org.a11y.atspi.Accessible", "GetRole", "", [],
+                            f"{what}, then settled", limit=10.0)
+        return reply
+
+    def timed_call(self, path, interface, method, signature, args, what, limit=None):
+        if limit is None:
+            limit = self.change_limit if method in CHANGES else self.limit
         self.calls += 1
         began = time.monotonic()
         body = GLib.Variant(f"({signature})", tuple(args)) if signature else None
@@ -122,8 +143,11 @@ class Fuzzer:
                 self.lost += 1
                 self.fault(f"{what}: no answer ({error.message})")
         spent = time.monotonic() - began
-        self.slowest = max(self.slowest, spent)
-        if spent > self.limit:
+        if method in CHANGES:
+            self.slowest_change = max(self.slowest_change, spent)
+        elif limit == self.limit:
+            self.slowest = max(self.slowest, spent)
+        if spent > limit:
             self.slow += 1
             self.fault(f"{what}: {spent * 1000:.0f} ms")
         return reply
@@ -337,7 +361,7 @@ class Fuzzer:
             peak = max(peak, resident_mib(self.pid))
         rise = peak - idle
         print(f"{self.calls} {self.slow} {self.lost} {self.wrong} {self.slowest * 1000:.1f} "
-              f"{rise:.1f}")
+              f"{self.slowest_change * 1000:.1f} {rise:.1f}")
         for fault in self.faults:
             print(fault)
         if gone:
@@ -348,12 +372,16 @@ class Fuzzer:
 
 def main():
     keep_text = "--keep-text" in sys.argv
-    argv = [a for a in sys.argv[1:] if a != "--keep-text"]
+    change_limit = None
+    for a in sys.argv:
+        if a.startswith("--change-limit-ms="):
+            change_limit = float(a.split("=", 1)[1])
+    argv = [a for a in sys.argv[1:] if not a.startswith("--")]
     pid, seconds, calls, limit_ms, memory = argv[:5]
     seed = int(argv[5]) if len(argv) > 5 else int(time.time())
     print(f"seed {seed}", file=sys.stderr)
     fuzzer = Fuzzer(int(pid), float(seconds), int(calls), float(limit_ms), float(memory), seed,
-                    keep_text)
+                    keep_text, change_limit)
     sys.exit(fuzzer.run())
 
 

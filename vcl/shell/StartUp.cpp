@@ -7,6 +7,7 @@
 #include <QString>
 #include <utility>
 
+#include "AssistiveJoin.h"
 #include "BusAnswers.h"
 #include "EditAccessibility.h"
 #include "ScaleFactor.h"
@@ -53,4 +54,5 @@ void InstallAccessibility() {
     InstallEditAccessibility();
     InstallFormAccessibility();
     InstallBusAnswers();
+    JoinAssistiveTechnologiesLater();
 }

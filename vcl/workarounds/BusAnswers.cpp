@@ -276,6 +276,10 @@ private:
             return true;
         }
         if (get) {
+            if (interface == u"org.a11y.atspi.Application" && name == u"Id") {
+                bus.send(message.createReply(QVariant::fromValue(QDBusVariant(applicationId_))));
+                return true;
+            }
             return Pass(message, bus);
         }
         if (!*found) {

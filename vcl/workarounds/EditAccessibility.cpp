@@ -246,6 +246,10 @@ public:
         const TextBoundaries units(old);
         const qsizetype start = units.ToIndex(startOffset);
         const qsizetype end = std::max(start, units.ToIndex(endOffset));
+        // Nothing to replace: a long text is not laid out again for it.
+        if (start == end && text.isEmpty()) {
+            return;
+        }
         edit()->setText(QString(old).replace(start, end - start, text));
     }
 
