@@ -50,6 +50,18 @@ Commands:
                           the offsets it names), the slowest answer's ms, then
                           what went wrong, one value each (the first ten)
     characters CONTROL    how many characters its text has
+    piece CONTROL BOUNDARY QUESTION OFFSET
+                          the text at, before or after (QUESTION) an offset by a
+                          boundary ("char", "word start", ... "line end", as in
+                          text_questions): TEXT, START, END
+    string_at CONTROL GRANULARITY OFFSET
+                          the string at an offset ("char", "word", "sentence",
+                          "line", "paragraph"): TEXT, START, END
+    character_at CONTROL OFFSET
+                          the character at an offset, as a number
+    range_box CONTROL START END
+                          the box of a range on the screen: X Y WIDTH HEIGHT, as
+                          the bus gives it
     boxes CONTROL         each character's box on the screen, one value each:
                           LEFT TOP WIDTH HEIGHT, as the bus gives them
     quit                  ends the driver
@@ -462,6 +474,40 @@ class Driver:
                         wrong += 1
                         faults.append(f"{what}: '{answer.content[:20]}' at {start}..{end}")
         return [asked, hung, wrong, round(slowest * 1000, 1)] + faults[:10]
+
+    def text_control(self, control):
+        accessible, _ = self.find(control)
+        if accessible.get_text_iface() is None:
+            raise Failure(f"{control} has no text")
+        return accessible
+
+    def cmd_piece(self, control, boundary, question, offset):
+        accessible = self.text_control(control)
+        ask = dict(self.QUESTIONS)[question]
+        piece = ask(accessible, int(offset), dict(self.BOUNDARIES)[boundary])
+        return [piece.content, piece.start_offset, piece.end_offset]
+
+    GRANULARITIES = {
+        "char": Atspi.TextGranularity.CHAR,
+        "word": Atspi.TextGranularity.WORD,
+        "sentence": Atspi.TextGranularity.SENTENCE,
+        "line": Atspi.TextGranularity.LINE,
+        "paragraph": Atspi.TextGranularity.PARAGRAPH,
+    }
+
+    def cmd_string_at(self, control, granularity, offset):
+        accessible = self.text_control(control)
+        piece = Atspi.Text.get_string_at_offset(accessible, int(offset),
+                                                self.GRANULARITIES[granularity])
+        return [piece.content, piece.start_offset, piece.end_offset]
+
+    def cmd_character_at(self, control, offset):
+        return [Atspi.Text.get_character_at_offset(self.text_control(control), int(offset))]
+
+    def cmd_range_box(self, control, start, end):
+        box = Atspi.Text.get_range_extents(self.text_control(control), int(start), int(end),
+                                           Atspi.CoordType.SCREEN)
+        return [box.x, box.y, box.width, box.height]
 
     def cmd_characters(self, control):
         accessible, _ = self.find(control)
