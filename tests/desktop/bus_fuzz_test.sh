@@ -19,6 +19,9 @@ summator_setup "${1:?usage: bus_fuzz_test.sh EXECUTABLE}"
 
 limit_ms=100
 memory_mib=64
+# Under AddressSanitizer freed memory is held back, a quarantine of 256 MiB
+# by default, which would count as the program's: a small one.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=4"
 
 # fuzz SECONDS CALLS [--keep-text]: asks the running program.
 fuzz() {

@@ -121,7 +121,10 @@ class Fuzzer:
     def call(self, path, interface, method, signature, args, what):
         reply = self.timed_call(path, interface, method, signature, args, what)
         if method in CHANGES:
-            # Until the field has done what it was asked, and redrawn.
+            # Until the field has done what it was asked, and redrawn: a long
+            # text is drawn at the window's next update, a few ms later.
+            if self.keep_text:
+                time.sleep(0.03)
             self.timed_call(path, "org.a11y.atspi.Accessible", "GetRole", "", [],
                             f"{what}, then settled", limit=10.0)
         return reply
