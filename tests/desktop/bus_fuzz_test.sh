@@ -6,8 +6,10 @@
 # extreme and with random arguments, on short texts and on a mebibyte. It
 # fails on a crash, an answer over 100 ms, a property told otherwise all at
 # once than alone, a sanitizer's report, or resident memory rising over
-# 64 MiB. Each run is bounded in calls and in time.
-#   bus_fuzz_test.sh EXECUTABLE
+# 64 MiB. Each run is bounded in calls and in time. A bare toolkit field is
+# still taken down by the first reading of all its properties: the day it is
+# not, the toolkit's bridge is mended there (vcl/workarounds/BusAnswers).
+#   bus_fuzz_test.sh EXECUTABLE BARE_FIELD
 set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
@@ -15,7 +17,8 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: bus_fuzz_test.sh EXECUTABLE}"
+summator_setup "${1:?usage: bus_fuzz_test.sh EXECUTABLE BARE_FIELD}"
+bare=${2:?usage: bus_fuzz_test.sh EXECUTABLE BARE_FIELD}
 
 limit_ms=100
 memory_mib=64
@@ -81,6 +84,24 @@ mebibyte() {
     still_answers
 }
 
+# The toolkit's fault, which the program's answers stand in front of.
+bare_field_falls() {
+    xs_start_program "$bare"
+    /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" 20 40 "$limit_ms" "$memory_mib" 1 \
+        >"$XS_DIR/bare.out" 2>&1
+    local waited=0
+    while xs_running; do
+        xs_tick waited || break
+    done
+    if xs_running; then
+        xs_fail "a bare field lives through GetAll now: the toolkit's bridge may be mended"
+    fi
+    grep -q 'GetAll org.a11y.atspi.Accessible: no answer' "$XS_DIR/bare.out" ||
+        xs_fail "a bare field fell, but not at GetAll: $(head -n 3 "$XS_DIR/bare.out")"
+    XS_PID=""
+}
+
 xs_run_case "every method on short texts" short_texts
 xs_run_case "every method on a mebibyte" mebibyte
+xs_run_case "a bare field falls at GetAll (the toolkit's fault)" bare_field_falls
 xs_finish

@@ -9,7 +9,7 @@ long strings, and calls with the wrong arguments. Properties are read one by
 one and all at once, and the two must agree.
 
     bus_fuzzer.py PID SECONDS CALLS LIMIT_MS MEMORY_MIB [SEED] [--keep-text]
-                  [--change-limit-ms=MS]
+                  [--change-limit-ms=MS] [--skip=METHOD,...]
 
 First every method is asked once with each extreme at every argument (the
 least and the greatest int32, -1, 0, the text's length and one past it; for
@@ -48,6 +48,7 @@ EDGES = [INT32[0], INT32[0] + 1, -1000000000, -65536, -3, -2, -1, 0, 1, 2, 3, 7,
          1000000000, INT32[1] - 1, INT32[1]]
 UNSIGNED = [0, 1, 2, 3, 4, 5, 6, 7, 8, 255, 65536, 2**31, 2**32 - 1]
 TIMEOUT_MS = 5000
+SKIPPED = set()
 # The requests that make a field change and redraw itself.
 CHANGES = {"SetCaretOffset", "AddSelection", "RemoveSelection", "SetSelection", "ScrollSubstringTo",
            "ScrollSubstringToPoint", "SetTextContents", "InsertText", "CopyText", "CutText",
@@ -267,6 +268,8 @@ class Fuzzer:
         return reply.unpack()[0] if reply is not None else 0
 
     def properties(self, path, interface, names):
+        if "GetAll" in SKIPPED:
+            return
         single = {}
         for name in names:
             reply = self.call(path, "org.freedesktop.DBus.Properties", "Get", "ss",
@@ -331,6 +334,8 @@ class Fuzzer:
                 if names:
                     self.properties(path, interface, names)
                 for method, types in methods:
+                    if method in SKIPPED:
+                        continue
                     plans.append((path, interface, method, types, button))
         if not plans:
             self.fault("no methods announced")
@@ -379,6 +384,8 @@ def main():
     for a in sys.argv:
         if a.startswith("--change-limit-ms="):
             change_limit = float(a.split("=", 1)[1])
+        if a.startswith("--skip="):
+            SKIPPED.update(a.split("=", 1)[1].split(","))
     argv = [a for a in sys.argv[1:] if not a.startswith("--")]
     pid, seconds, calls, limit_ms, memory = argv[:5]
     seed = int(argv[5]) if len(argv) > 5 else int(time.time())

@@ -71,10 +71,10 @@ private:
         if (bridge == nullptr || bridge->isActive()) {
             return;
         }
-        // Connected already, from the address the X server tells, yet never
-        // told to serve: it is told now.
-        if (bridge->dBusConnection().isConnected()) {
-            bridge->enabledChanged(true);
+        // Connected already (to the address the X server tells), yet never
+        // told to serve: it is told now, through its slot, found by name.
+        if (QDBusConnection(QStringLiteral("a11y")).isConnected()) {
+            QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, true));
             return;
         }
         // Else the watcher reads the status again, as 6.4 does when the
