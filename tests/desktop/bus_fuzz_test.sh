@@ -89,6 +89,7 @@ bare_field_falls() {
     xs_start_program "$bare"
     /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" 20 40 "$limit_ms" "$memory_mib" 1 \
         >"$XS_DIR/bare.out" 2>&1
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
     local waited=0
     while xs_running; do
         xs_tick waited || break
