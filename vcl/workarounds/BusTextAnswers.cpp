@@ -16,8 +16,8 @@
 #include <optional>
 #include <utility>
 
+#include "BusField.h"
 #include "TextBoundaries.h"
-#include "TextRangeBox.h"
 
 namespace {
 
@@ -107,7 +107,26 @@ std::optional<QString> Shown(QAccessibleInterface& object) {
     if (text == nullptr || object.state().passwordEdit) {
         return std::nullopt;
     }
+    if (const auto* field = dynamic_cast<const BusField*>(&object); field != nullptr) {
+        return field->WholeText();
+    }
     return text->text(0, text->characterCount());
+}
+
+// The boundaries of the text asked about last, kept while it is the same:
+// a screen reader asks many questions of one text, and finding where its
+// characters start walks the whole of it. The kept copy shares the text's
+// data, which therefore cannot change or go while it is kept.
+const TextBoundaries& UnitsOf(const QString& whole) {
+    static QString kept;
+    static std::optional<TextBoundaries> units;
+    if (!units.has_value() || kept.constData() != whole.constData() ||
+        kept.size() != whole.size()) {
+        units.reset();
+        kept = whole;
+        units.emplace(kept);
+    }
+    return *units;
 }
 
 void ReplyPiece(const QDBusConnection& bus, const QDBusMessage& message, const QString& whole,
@@ -155,7 +174,7 @@ std::optional<QRect> InCoordinates(QAccessibleInterface& object, const QRect& bo
 // walk for a field, else from the boxes of the characters, which the text's
 // length bounds.
 QRect RangeBox(QAccessibleInterface& object, int start, int end) {
-    if (const auto* field = dynamic_cast<const TextRangeBox*>(&object); field != nullptr) {
+    if (const auto* field = dynamic_cast<const BusField*>(&object); field != nullptr) {
         return field->RangeBox(start, end);
     }
     QAccessibleTextInterface* text = object.textInterface();
@@ -170,7 +189,7 @@ QRect RangeBox(QAccessibleInterface& object, int start, int end) {
 }
 
 char32_t CodePointAt(const QString& whole, int offset) {
-    const TextBoundaries units(whole);
+    const TextBoundaries& units = UnitsOf(whole);
     if (offset < 0 || offset >= units.Length()) {
         return 0;
     }
@@ -215,8 +234,8 @@ bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& messag
         const auto boundary = Boundary(arguments.at(1).toUInt());
         std::optional<Span> piece;
         if (whole.has_value() && boundary.has_value()) {
-            piece = (TextBoundaries(*whole).*question)(arguments.at(0).toInt(), boundary->first,
-                                                       boundary->second);
+            piece = (UnitsOf(*whole).*question)(arguments.at(0).toInt(), boundary->first,
+                                                boundary->second);
         }
         ReplyPiece(bus, message, whole.value_or(QString()), piece);
         return true;
@@ -226,7 +245,7 @@ bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& messag
         const auto unit = Granularity(arguments.at(1).toUInt());
         std::optional<Span> piece;
         if (whole.has_value() && unit.has_value()) {
-            piece = TextBoundaries(*whole).Around(arguments.at(0).toInt(), *unit);
+            piece = UnitsOf(*whole).Around(arguments.at(0).toInt(), *unit);
         }
         ReplyPiece(bus, message, whole.value_or(QString()), piece);
         return true;

@@ -13,11 +13,11 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "BusField.h"
 #include "BusText.h"
 #include "LineEditGlyphs.h"
 #include "ModalBlocking.h"
 #include "TextBoundaries.h"
-#include "TextRangeBox.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TextBoundaries::Unit UnitOf(QAccessible::TextBoundaryType boundary) {
 class EditAccessibility : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface,
-                          public TextRangeBox {
+                          public BusField {
 public:
     explicit EditAccessibility(QLineEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText) {
@@ -200,6 +200,11 @@ public:
         }
         const QRect local = box.toAlignedRect();
         return {edit()->mapToGlobal(local.topLeft()), local.size()};
+    }
+
+    QString WholeText() const override {
+        const QString whole = edit()->text();
+        return whole.contains(QChar(u'\0')) ? BusText(whole) : whole;
     }
 
     QRect RangeBox(int startOffset, int endOffset) const override {
