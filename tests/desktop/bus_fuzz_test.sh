@@ -89,10 +89,11 @@ bare_field_falls() {
     xs_start_program "$bare"
     /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" 20 40 "$limit_ms" "$memory_mib" 1 \
         >"$XS_DIR/bare.out" 2>&1
-    # shellcheck disable=SC2034  # counted by xs_tick, through its name
-    local waited=0
-    while xs_running; do
-        xs_tick waited || break
+    # A sanitized build takes its time over the report of the fall.
+    local waited
+    for waited in $(seq 300); do
+        xs_running || break
+        sleep 0.1
     done
     if xs_running; then
         xs_fail "a bare field lives through GetAll now: the toolkit's bridge may be mended"

@@ -215,7 +215,18 @@ public:
         if (start == end) {
             return {};
         }
-        const QRectF box = glyphs_.Box(units.ToIndex(start), units.ToIndex(end));
+        // The line's glyphs run from the range's first characters to its
+        // last ones, whichever way each run of the line reads: the boxes of
+        // the range's two ends hold the box of the whole range, and laying
+        // out the glyphs between them would cost a long range's length.
+        constexpr int Ends = 256;
+        QRectF box;
+        if (end - start <= 2 * Ends) {
+            box = glyphs_.Box(units.ToIndex(start), units.ToIndex(end));
+        } else {
+            box = glyphs_.Box(units.ToIndex(start), units.ToIndex(start + Ends)) |
+                  glyphs_.Box(units.ToIndex(end - Ends), units.ToIndex(end));
+        }
         if (box.isEmpty()) {
             return {};
         }
