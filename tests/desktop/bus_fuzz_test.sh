@@ -90,9 +90,9 @@ bare_field_falls() {
     /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" 20 40 "$limit_ms" "$memory_mib" 1 \
         >"$XS_DIR/bare.out" 2>&1
     # A sanitized build takes its time over the report of the fall.
-    local waited
-    for waited in $(seq 300); do
-        xs_running || break
+    local tenths=0
+    while xs_running && [ "$tenths" -lt 300 ]; do
+        tenths=$((tenths + 1))
         sleep 0.1
     done
     if xs_running; then
