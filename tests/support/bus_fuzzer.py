@@ -293,11 +293,24 @@ class Fuzzer:
             return
         if interface == "org.freedesktop.DBus.Properties" and method == "Set":
             return
-        for n, u in [(INT32[0], 0), (INT32[1], 2**32 - 1), (-1, 1), (0, 2), (self.length, 3),
-                     (self.length + 1, 4), (1000000000, 5), (-2, 6), (2, 7), (3, 8)]:
-            args = []
+        singles = [(INT32[0], 0), (INT32[1], 2**32 - 1), (-1, 1), (0, 2), (self.length, 3),
+                   (self.length + 1, 4), (1000000000, 5), (-2, 6), (2, 7), (3, 8)]
+        # Where two numbers make a range: the widest ones, and those from
+        # near either end to beyond the other.
+        pairs = [(INT32[0], INT32[1]), (0, INT32[1]), (1, 1000000000), (0, self.length),
+                 (1, self.length), (self.length // 3, self.length + 1), (-1, self.length),
+                 (self.length, 0), (INT32[1], INT32[0])]
+        cases = [([n] * 8, u) for n, u in singles]
+        if types.count("i") >= 2:
+            cases += [(list(p) + [p[1]] * 6, 0) for p in pairs]
+        for numbers, u in cases:
+            args, i = [], 0
             for t in types:
-                args.append(n if t == "i" else u if t == "u" else self.value(t))
+                if t == "i":
+                    args.append(numbers[i])
+                    i += 1
+                else:
+                    args.append(u if t == "u" else self.value(t))
             self.call(path, interface, method, "".join(types), args,
                       f"{path} {interface}.{method}{tuple(a if not isinstance(a, str) else len(a) for a in args)}")
 
