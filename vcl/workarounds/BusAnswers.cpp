@@ -403,20 +403,38 @@ private:
     QPointer<BusFront> front_;
 };
 
+// Stands the front in place once the bridge serves: the toolkit makes its
+// bridge only when it is first asked for, and a program no assistive
+// technology reads never asks.
+class FrontInstaller : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active || keeper_ != nullptr) {
+            return;
+        }
+        QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+        auto* bridge =
+            platform != nullptr ? dynamic_cast<QObject*>(platform->accessibility()) : nullptr;
+        if (bridge == nullptr) {
+            return;
+        }
+        keeper_ = new FrontKeeper(bridge);
+        bridge->installEventFilter(keeper_);
+        // The bridge makes its objects once it has told of the change.
+        QMetaObject::invokeMethod(keeper_, &FrontKeeper::TakeOver, Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<FrontKeeper> keeper_;
+};
+
 }  // namespace
 
 void InstallBusAnswers() {
-    static QPointer<FrontKeeper> keeper;
-    if (keeper != nullptr) {
-        return;
-    }
-    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-    auto* bridge =
-        platform != nullptr ? dynamic_cast<QObject*>(platform->accessibility()) : nullptr;
-    if (bridge == nullptr) {
-        return;
-    }
-    keeper = new FrontKeeper(bridge);
-    bridge->installEventFilter(keeper);
-    keeper->TakeOver();
+    static FrontInstaller installer;
+    static const bool installed = [] {
+        QAccessible::installActivationObserver(&installer);
+        return true;
+    }();
+    static_cast<void>(installed);
 }
