@@ -174,7 +174,7 @@ public:
         if (object == nullptr || message.type() != QDBusMessage::MethodCallMessage) {
             return Pass(message, bus);
         }
-        const QHash<QString, Announced> announced = Read(introspect(message.path()));
+        const QHash<QString, Announced>& announced = AnnouncedBy(message.path(), object);
         const QString interface = message.interface();
         if (interface == Properties) {
             return AnswerProperties(*object, announced, message, bus);
@@ -215,6 +215,23 @@ public:
     }
 
 private:
+    // What an object announces, read once for it: each message would
+    // otherwise build and read its introspection again.
+    const QHash<QString, Announced>& AnnouncedBy(const QString& path,
+                                                 QAccessibleInterface* object) {
+        Reading& reading = readings_[path];
+        if (reading.object != object) {
+            reading = {object, Read(introspect(path))};
+        }
+        return reading.announced;
+    }
+
+    struct Reading {
+        QAccessibleInterface* object = nullptr;
+        QHash<QString, Announced> announced;
+    };
+    QHash<QString, Reading> readings_;
+
     bool Pass(const QDBusMessage& message, const QDBusConnection& bus) {
         return toolkit_ != nullptr && toolkit_->handleMessage(message, bus);
     }
