@@ -6,9 +6,9 @@
 # extreme and with random arguments, on short texts and on a mebibyte. It
 # fails on a crash, an answer over 100 ms, a property told otherwise all at
 # once than alone, a sanitizer's report, or resident memory rising over
-# 64 MiB. Each run is bounded in calls and in time. A bare toolkit field is
-# still taken down by the first reading of all its properties: the day it is
-# not, the toolkit's bridge is mended there (vcl/workarounds/BusAnswers).
+# 64 MiB. Each run is bounded in calls and in time. A bare toolkit field
+# still fails the first reading of all its properties: the day it answers,
+# the toolkit's bridge is mended there (vcl/workarounds/BusAnswers).
 #   bus_fuzz_test.sh EXECUTABLE BARE_FIELD
 set -uo pipefail
 here=$(dirname "$0")
@@ -84,26 +84,36 @@ mebibyte() {
     still_answers
 }
 
-# The toolkit's fault, which the program's answers stand in front of.
+# The toolkit's fault, which the program's answers stand in front of: a bare
+# field's bridge reads the properties' second argument, which GetAll has not.
+# What it then does is the toolkit's undefined behaviour: it falls (as built
+# here), or answers garbage or an error (under AddressSanitizer). The day it
+# answers the properties, the bridge is mended there.
 bare_field_falls() {
     xs_start_program "$bare"
-    /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" 20 40 "$limit_ms" "$memory_mib" 1 \
-        >"$XS_DIR/bare.out" 2>&1
-    # A sanitized build takes its time over the report of the fall.
-    local tenths=0
-    while xs_running && [ "$tenths" -lt 300 ]; do
-        tenths=$((tenths + 1))
-        sleep 0.1
-    done
-    if xs_running; then
-        xs_fail "a bare field lives through GetAll now: the toolkit's bridge may be mended"
-    fi
-    grep -q 'GetAll org.a11y.atspi.Accessible: no answer' "$XS_DIR/bare.out" ||
-        xs_fail "a bare field fell, but not at GetAll: $(head -n 3 "$XS_DIR/bare.out")"
-    XS_PID=""
+    local answer
+    answer=$(/usr/bin/python3 - "$XS_SUPPORT" "$XS_PID" <<'PYTHON' 2>&1
+import sys
+sys.path.insert(0, sys.argv[1])
+import bus_fuzzer  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+fuzzer = bus_fuzzer.Fuzzer(int(sys.argv[2]), 10, 10, 100, 64, 1, False)
+try:
+    reply = fuzzer.bus.call_sync(
+        fuzzer.name, bus_fuzzer.ROOT, "org.freedesktop.DBus.Properties", "GetAll",
+        GLib.Variant("(s)", ("org.a11y.atspi.Accessible",)), None, 0, 5000, None)
+    print("answered" if "Name" in reply.unpack()[0] else "garbage")
+except GLib.Error as error:
+    print("refused: " + error.message)
+PYTHON
+)
+    printf 'a bare field, GetAll: %s\n' "$answer"
+    [ "$answer" != answered ] ||
+        xs_fail "a bare field answers GetAll now: the toolkit's bridge may be mended"
 }
 
 xs_run_case "every method on short texts" short_texts
 xs_run_case "every method on a mebibyte" mebibyte
-xs_run_case "a bare field falls at GetAll (the toolkit's fault)" bare_field_falls
+xs_run_case "a bare field fails GetAll (the toolkit's fault)" bare_field_falls
 xs_finish
