@@ -35,6 +35,13 @@ act() {
     xs_ask act "$1" "$2"
 }
 
+# refused COMMAND ARGUMENT...: asks the reader for a request behind the box,
+# which the program must answer as not done.
+refused() {
+    xs_ask "$@"
+    xs_expect "the answer to $* behind the box" false "${XS_REPLY[0]}"
+}
+
 # The box is closed by pressing its OK on the bus; every request given before
 # has been carried out by the time it is gone.
 close_box_from_the_bus() {
@@ -55,7 +62,7 @@ presses_of_equals_open_no_second_box() {
     open_box
     local _
     for _ in 1 2 3 4 5; do
-        act "$equals" Press
+        refused act "$equals" Press
         sleep "$press_gap"
     done
     xs_quiet
@@ -70,7 +77,7 @@ presses_of_equals_open_no_second_box() {
 
 clear_behind_the_box_empties_nothing() {
     open_box
-    act "$clear" Press
+    refused act "$clear" Press
     sleep "$press_gap"
     expect_field "$first" zz "behind the box"
     expect_field "$sum" "" "behind the box"
@@ -80,7 +87,7 @@ clear_behind_the_box_empties_nothing() {
 
 exit_behind_the_box_ends_nothing() {
     open_box
-    act "$quit" Press
+    refused act "$quit" Press
     sleep "$press_gap"
     xs_quiet
     xs_running || xs_fail "Выход ended the program behind the box"
@@ -97,10 +104,10 @@ exit_behind_the_box_ends_nothing() {
 # The box keeps the keyboard; once it is closed the focus is where it was.
 fields_take_no_text_or_focus_behind_the_box() {
     open_box
-    xs_ask set_text "$second" 77
-    xs_ask grab_focus "$first"
-    act "$second" SetFocus
-    xs_ask grab_focus "$quit"
+    refused set_text "$second" 77
+    refused grab_focus "$first"
+    refused act "$second" SetFocus
+    refused grab_focus "$quit"
     xs_quiet
     expect_field "$second" 5 "behind the box"
     xs_focus

@@ -12,6 +12,8 @@
 #   . tests/desktop/screen_reader_session.sh
 #   sr_adopt_orphans "$0" "$@"    # first: starts the script again
 #   sr_start                      # the session; ended when the script exits
+#                                 # (SR_READER_LATER=1: without Orca, which
+#                                 # sr_start_orca then starts)
 #   sr_start_program build/app/summator
 #   sr_mark; sr_key Tab
 #   sr_expect "the second addend" "Слагаемое 2 text."
@@ -126,7 +128,7 @@ sr_start() {
     export DBUS_SESSION_BUS_ADDRESS
 
     sr_start_speech
-    sr_start_orca
+    [ -n "${SR_READER_LATER:-}" ] || sr_start_orca
 }
 
 # speech-dispatcher with the dummy voice, and libao's null driver for sound.

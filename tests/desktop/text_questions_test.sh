@@ -125,7 +125,48 @@ boxes_stay() {
     done
 }
 
+# resident_kib: the program's resident memory.
+resident_kib() {
+    awk '/^VmRSS:/ {print $2}' "/proc/$XS_PID/status"
+}
+
+# timed ROW COMMAND ARGUMENT...: the reader's command within the limit.
+timed() {
+    local row=$1
+    shift
+    xs_ask timed "$@"
+    local ms=${XS_REPLY[0]}
+    XS_REPLY=("${XS_REPLY[@]:1}")
+    printf '%s: %s ms\n' "$row" "$ms"
+    xs_expect "$row within $limit_ms ms" 1 "$(awk -v ms="$ms" -v limit="$limit_ms" \
+        'BEGIN {print (ms <= limit) ? 1 : 0}')"
+}
+
+# A client's numbers cost nothing: the widest ranges' boxes, and an insertion
+# whose length names two thousand million characters, are answered at once,
+# and memory stays within 64 MiB of what it was.
+widest_numbers() {
+    start
+    local idle text
+    idle=$(resident_kib)
+    for text in "" "12345"; do
+        paste "$first" "$text"
+        timed "'$text': the box of the widest range" range_box "$first" -2147483648 2147483647
+        timed "'$text': the box of (0, 10^9)" range_box "$first" 0 1000000000
+        timed "'$text': insert x, 2^31 - 1 long" insert "$first" 0 x 2147483647
+        xs_expect "'$text': the insertion done" true "${XS_REPLY[0]}"
+        xs_expect_text "$first" "x$text" "the insertion of x, 2^31 - 1 long"
+        timed "'$text': insert x, -1 long" insert "$first" 2147483647 y -1
+        xs_expect_text "$first" "x${text}y" "the insertion of y, -1 long, at 2^31 - 1"
+    done
+    local rise=$((($(resident_kib) - idle) / 1024))
+    printf 'memory up %s MiB\n' "$rise"
+    xs_expect "memory within 64 MiB of its idle size" 1 "$((rise <= 64 ? 1 : 0))"
+    still_answers
+}
+
 xs_run_case "every question in every field is answered at once, rightly" every_question
+xs_run_case "the widest numbers are answered at once" widest_numbers
 xs_run_case "a mebibyte's questions are answered at once, rightly" mebibyte
 xs_run_case "a character's box does not move with the caret" boxes_stay
 xs_finish

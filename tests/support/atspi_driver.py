@@ -51,8 +51,22 @@ Commands:
                           the offsets it names), the slowest answer's ms, then
                           what went wrong, one value each (the first ten)
     characters CONTROL    how many characters its text has
+    piece CONTROL BOUNDARY QUESTION OFFSET
+                          the text at, before or after (QUESTION) an offset by a
+                          boundary ("char", "word start", ... "line end", as in
+                          text_questions): TEXT, START, END
+    string_at CONTROL GRANULARITY OFFSET
+                          the string at an offset ("char", "word", "sentence",
+                          "line", "paragraph"): TEXT, START, END
+    character_at CONTROL OFFSET
+                          the character at an offset, as a number
+    range_box CONTROL START END
+                          the box of a range on the screen: X Y WIDTH HEIGHT, as
+                          the bus gives it
     boxes CONTROL         each character's box on the screen, one value each:
                           LEFT TOP WIDTH HEIGHT, as the bus gives them
+    timed COMMAND ARG...  any other command, timed: the ms it took (of range_box and
+                          insert, the program's answer alone), then its values
     quit                  ends the driver
 
 Acting (each replies with what the program answered, true or false):
@@ -60,6 +74,9 @@ Acting (each replies with what the program answered, true or false):
                           "SetFocus"), as a switch or voice control would
     set_text CONTROL T    replaces the text of an editable control with T
     grab_focus CONTROL    asks the control to take the keyboard focus
+    insert CONTROL POSITION TEXT LENGTH
+                          inserts LENGTH characters of TEXT at POSITION, LENGTH
+                          as the client gives it, whatever the text's own
 
 Positions: Qt reports extents in device-independent pixels, X works in device
 pixels (they differ when QT_SCALE_FACTOR is set). The driver maps a control's
@@ -132,6 +149,7 @@ class Driver:
         self.pid = None
         self.timeout = 5.0
         self.roles = {}
+        self.answered_in = None
         desktop = Atspi.get_desktop(0)
         # The program raises no event that this process waits for, so a
         # cache would go stale: every read asks the program.
@@ -399,6 +417,25 @@ class Driver:
             raise Failure(f"{control} has no editable text")
         return [answer(Atspi.EditableText.set_text_contents(accessible, text))]
 
+    def cmd_insert(self, control, position, text, length):
+        accessible, _ = self.find(control)
+        if accessible.get_editable_text_iface() is None:
+            raise Failure(f"{control} has no editable text")
+        began = time.monotonic()
+        done = Atspi.EditableText.insert_text(accessible, int(position), text, int(length))
+        self.answered_in = time.monotonic() - began
+        return [answer(done)]
+
+    def cmd_timed(self, command, *args):
+        handler = getattr(self, "cmd_" + command, None)
+        if handler is None:
+            raise Failure(f"no command '{command}'")
+        self.answered_in = None
+        began = time.monotonic()
+        values = handler(*args)
+        spent = time.monotonic() - began if self.answered_in is None else self.answered_in
+        return [f"{spent * 1000:.1f}"] + list(values)
+
     def cmd_grab_focus(self, control):
         accessible, _ = self.find(control)
         return [answer(Atspi.Component.grab_focus(accessible))]
@@ -475,6 +512,43 @@ class Driver:
                         wrong += 1
                         faults.append(f"{what}: '{answer.content[:20]}' at {start}..{end}")
         return [asked, hung, wrong, round(slowest * 1000, 1)] + faults[:10]
+
+    def text_control(self, control):
+        accessible, _ = self.find(control)
+        if accessible.get_text_iface() is None:
+            raise Failure(f"{control} has no text")
+        return accessible
+
+    def cmd_piece(self, control, boundary, question, offset):
+        accessible = self.text_control(control)
+        ask = dict(self.QUESTIONS)[question]
+        piece = ask(accessible, int(offset), dict(self.BOUNDARIES)[boundary])
+        return [piece.content, piece.start_offset, piece.end_offset]
+
+    GRANULARITIES = {
+        "char": Atspi.TextGranularity.CHAR,
+        "word": Atspi.TextGranularity.WORD,
+        "sentence": Atspi.TextGranularity.SENTENCE,
+        "line": Atspi.TextGranularity.LINE,
+        "paragraph": Atspi.TextGranularity.PARAGRAPH,
+    }
+
+    def cmd_string_at(self, control, granularity, offset):
+        accessible = self.text_control(control)
+        piece = Atspi.Text.get_string_at_offset(accessible, int(offset),
+                                                self.GRANULARITIES[granularity])
+        return [piece.content, piece.start_offset, piece.end_offset]
+
+    def cmd_character_at(self, control, offset):
+        return [Atspi.Text.get_character_at_offset(self.text_control(control), int(offset))]
+
+    def cmd_range_box(self, control, start, end):
+        accessible = self.text_control(control)
+        began = time.monotonic()
+        box = Atspi.Text.get_range_extents(accessible, int(start), int(end),
+                                           Atspi.CoordType.SCREEN)
+        self.answered_in = time.monotonic() - began
+        return [box.x, box.y, box.width, box.height]
 
     def cmd_characters(self, control):
         accessible, _ = self.find(control)

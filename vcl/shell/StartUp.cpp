@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "AssistiveJoin.h"
+#include "BusAnswers.h"
 #include "EditAccessibility.h"
 #include "LostDisplay.h"
 #include "ResourceLimits.h"
@@ -79,4 +81,6 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
 void InstallAccessibility() {
     InstallEditAccessibility();
     InstallFormAccessibility();
+    InstallBusAnswers();
+    JoinAssistiveTechnologiesLater();
 }

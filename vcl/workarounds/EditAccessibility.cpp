@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QRectF>
 #include <QValidator>
+#include <algorithm>
 
+#include "BusField.h"
 #include "BusText.h"
 #include "LineEditGlyphs.h"
 #include "ModalBlocking.h"
@@ -36,7 +38,8 @@ TextBoundaries::Unit UnitOf(QAccessible::TextBoundaryType boundary) {
 
 class EditAccessibility : public QAccessibleWidget,
                           public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
+                          public QAccessibleEditableTextInterface,
+                          public BusField {
 public:
     explicit EditAccessibility(QLineEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText) {
@@ -199,6 +202,38 @@ public:
         return {edit()->mapToGlobal(local.topLeft()), local.size()};
     }
 
+    QString WholeText() const override {
+        const QString whole = edit()->text();
+        return whole.contains(QChar(u'\0')) ? BusText(whole) : whole;
+    }
+
+    QRect RangeBox(int startOffset, int endOffset) const override {
+        const QString shown = edit()->displayText();
+        const TextBoundaries units(shown);
+        const int start = std::clamp(startOffset, 0, units.Length());
+        const int end = std::clamp(endOffset, start, units.Length());
+        if (start == end) {
+            return {};
+        }
+        // The line's glyphs run from the range's first characters to its
+        // last ones, whichever way each run of the line reads: the boxes of
+        // the range's two ends hold the box of the whole range, and laying
+        // out the glyphs between them would cost a long range's length.
+        constexpr int Ends = 256;
+        QRectF box;
+        if (end - start <= 2 * Ends) {
+            box = glyphs_.Box(units.ToIndex(start), units.ToIndex(end));
+        } else {
+            box = glyphs_.Box(units.ToIndex(start), units.ToIndex(start + Ends)) |
+                  glyphs_.Box(units.ToIndex(end - Ends), units.ToIndex(end));
+        }
+        if (box.isEmpty()) {
+            return {};
+        }
+        const QRect local = box.toAlignedRect();
+        return {edit()->mapToGlobal(local.topLeft()), local.size()};
+    }
+
     int offsetAtPoint(const QPoint& point) const override {
         const qsizetype index = glyphs_.At(QPointF(edit()->mapFromGlobal(point)));
         return index < 0 ? -1 : TextBoundaries(edit()->displayText()).ToOffset(index);
@@ -227,6 +262,10 @@ public:
         const TextBoundaries units(old);
         const qsizetype start = units.ToIndex(startOffset);
         const qsizetype end = std::max(start, units.ToIndex(endOffset));
+        // Nothing to replace: a long text is not laid out again for it.
+        if (start == end && text.isEmpty()) {
+            return;
+        }
         edit()->setText(QString(old).replace(start, end - start, text));
     }
 

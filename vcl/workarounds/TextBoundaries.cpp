@@ -220,6 +220,10 @@ qsizetype MayCutAtOrAfter(QStringView text, qsizetype index, Unit unit) {
     return std::min(index, size);
 }
 
+// Which word boundaries count: any, or only where a word starts, or ends.
+// Every sentence boundary is where a sentence starts.
+enum class Cut { Any, Start, End };
+
 // The toolkit's finder reads the whole text it is given, which at a
 // megabyte takes milliseconds; a boundary depends on a few characters around
 // it, so the finder reads a window around the position and what it finds
@@ -227,11 +231,12 @@ qsizetype MayCutAtOrAfter(QStringView text, qsizetype index, Unit unit) {
 // when that is not enough.
 class Window {
 public:
-    Window(QStringView text, qsizetype around, qsizetype radius, Unit unit)
+    Window(QStringView text, qsizetype around, qsizetype radius, Unit unit, Cut cut)
         : from_(std::max<qsizetype>(0, around - radius)),
           to_(std::min(text.size(), around + radius)),
           size_(text.size()),
-          unit_(unit) {
+          unit_(unit),
+          cut_(cut) {
         if (from_ > 0 && text[from_].isLowSurrogate()) {
             --from_;
         }
@@ -278,21 +283,27 @@ private:
         if (unit_ != Unit::Word) {
             return finder_.isAtBoundary();
         }
-        return (finder_.boundaryReasons() &
-                (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0;
+        QTextBoundaryFinder::BoundaryReasons wanted = QTextBoundaryFinder::StartOfItem;
+        if (cut_ == Cut::End) {
+            wanted = QTextBoundaryFinder::EndOfItem;
+        } else if (cut_ == Cut::Any) {
+            wanted |= QTextBoundaryFinder::EndOfItem;
+        }
+        return (finder_.boundaryReasons() & wanted) != 0;
     }
 
     qsizetype from_;
     qsizetype to_;
     qsizetype size_;
     Unit unit_;
+    Cut cut_;
     QTextBoundaryFinder finder_;
 };
 
-qsizetype CutAtOrBefore(QStringView text, qsizetype index, Unit unit) {
+qsizetype CutAtOrBefore(QStringView text, qsizetype index, Unit unit, Cut kind = Cut::Any) {
     index = MayCutAtOrBefore(text, index, unit);
     for (qsizetype radius = 256; index > 0; radius *= 16) {
-        Window window(text, index, radius, unit);
+        Window window(text, index, radius, unit, kind);
         if (const qsizetype cut = window.CutAtOrBefore(index); cut >= 0) {
             return cut;
         }
@@ -303,10 +314,10 @@ qsizetype CutAtOrBefore(QStringView text, qsizetype index, Unit unit) {
     return 0;
 }
 
-qsizetype CutAtOrAfter(QStringView text, qsizetype index, Unit unit) {
+qsizetype CutAtOrAfter(QStringView text, qsizetype index, Unit unit, Cut kind = Cut::Any) {
     index = MayCutAtOrAfter(text, index, unit);
     for (qsizetype radius = 256; index < text.size(); radius *= 16) {
-        Window window(text, index, radius, unit);
+        Window window(text, index, radius, unit, kind);
         if (const qsizetype cut = window.CutAtOrAfter(index); cut >= 0) {
             return cut;
         }
@@ -320,6 +331,45 @@ qsizetype CutAtOrAfter(QStringView text, qsizetype index, Unit unit) {
 // The UTF-16 range of the unit that holds the code unit at index.
 std::pair<qsizetype, qsizetype> Segment(QStringView text, qsizetype index, Unit unit) {
     return {CutAtOrBefore(text, index, unit), CutAtOrAfter(text, index + 1, unit)};
+}
+
+// Where the sentence that runs from `from` to `to` ends: after its full stop,
+// before the spaces behind it, and never before its start.
+qsizetype Trimmed(QStringView text, qsizetype from, qsizetype to) {
+    while (to > from && text[to - 1].isSpace()) {
+        --to;
+    }
+    return to;
+}
+
+// The first sentence end at or after index.
+qsizetype SentenceEndAtOrAfter(QStringView text, qsizetype index) {
+    if (index >= text.size()) {
+        return text.size();
+    }
+    const qsizetype start = CutAtOrBefore(text, index, Unit::Sentence);
+    const qsizetype next = CutAtOrAfter(text, index + 1, Unit::Sentence);
+    if (const qsizetype end = Trimmed(text, start, next); end >= index) {
+        return end;
+    }
+    // Amid the spaces behind a full stop: the next sentence's end.
+    if (next >= text.size()) {
+        return text.size();
+    }
+    return Trimmed(text, next, CutAtOrAfter(text, next + 1, Unit::Sentence));
+}
+
+// The last sentence end at or before index, or the start of the text.
+qsizetype SentenceEndAtOrBefore(QStringView text, qsizetype index) {
+    const qsizetype start = CutAtOrBefore(text, index, Unit::Sentence);
+    if (const qsizetype end = Trimmed(text, start, CutAtOrAfter(text, index + 1, Unit::Sentence));
+        end <= index) {
+        return end;
+    }
+    if (start == 0) {
+        return 0;
+    }
+    return Trimmed(text, CutAtOrBefore(text, start - 1, Unit::Sentence), start);
 }
 
 // Whether the code unit at index is the second half of a surrogate pair.
@@ -419,4 +469,109 @@ TextBoundaries::Span TextBoundaries::After(int offset, Unit unit) const {
         return {length_, length_};
     }
     return AtValid(at.end, unit);
+}
+
+int TextBoundaries::StartAtOrBefore(int offset, Unit unit) const {
+    if (length_ == 0 || unit == Unit::Line) {
+        return 0;
+    }
+    if (unit == Unit::Character) {
+        return offset;
+    }
+    // At the end of the text, the start of the last unit.
+    const qsizetype index = ToIndex(std::min(offset, length_ - 1));
+    return ToOffset(CutAtOrBefore(text_, index, unit, Cut::Start));
+}
+
+int TextBoundaries::StartAfter(int offset, Unit unit) const {
+    if (offset >= length_ || unit == Unit::Line) {
+        return length_;
+    }
+    if (unit == Unit::Character) {
+        return offset + 1;
+    }
+    return ToOffset(CutAtOrAfter(text_, ToIndex(offset + 1), unit, Cut::Start));
+}
+
+int TextBoundaries::EndBefore(int offset, Unit unit) const {
+    if (offset <= 0 || unit == Unit::Line) {
+        return 0;
+    }
+    if (unit == Unit::Character) {
+        return offset - 1;
+    }
+    const qsizetype index = ToIndex(offset - 1);
+    if (unit == Unit::Sentence) {
+        return ToOffset(SentenceEndAtOrBefore(text_, index));
+    }
+    return ToOffset(CutAtOrBefore(text_, index, unit, Cut::End));
+}
+
+int TextBoundaries::EndAtOrAfter(int offset, Unit unit) const {
+    if (offset >= length_ || unit == Unit::Line) {
+        return length_;
+    }
+    if (unit == Unit::Character) {
+        return offset;
+    }
+    if (unit == Unit::Sentence) {
+        return ToOffset(SentenceEndAtOrAfter(text_, ToIndex(offset)));
+    }
+    return ToOffset(CutAtOrAfter(text_, ToIndex(offset), unit, Cut::End));
+}
+
+TextBoundaries::Span TextBoundaries::AtEdge(int offset, Unit unit, Edge edge) const {
+    if (unit == Unit::Character) {
+        return offset < length_ ? Span{offset, offset + 1} : Span{length_, length_};
+    }
+    if (edge == Edge::Start) {
+        return {StartAtOrBefore(offset, unit), StartAfter(offset, unit)};
+    }
+    return {EndBefore(offset, unit), EndAtOrAfter(offset, unit)};
+}
+
+TextBoundaries::Span TextBoundaries::At(int offset, Unit unit, Edge edge) const {
+    if (!Valid(offset)) {
+        return {};
+    }
+    return AtEdge(offset, unit, edge);
+}
+
+TextBoundaries::Span TextBoundaries::Before(int offset, Unit unit, Edge edge) const {
+    if (!Valid(offset)) {
+        return {};
+    }
+    if (unit == Unit::Character) {
+        return offset > 0 ? Span{std::min(offset, length_) - 1, std::min(offset, length_)}
+                          : Span{0, 0};
+    }
+    const Span at = AtEdge(offset, unit, edge);
+    if (at.start <= 0) {
+        return {0, 0};
+    }
+    return AtEdge(edge == Edge::Start ? at.start - 1 : at.start, unit, edge);
+}
+
+TextBoundaries::Span TextBoundaries::After(int offset, Unit unit, Edge edge) const {
+    if (!Valid(offset)) {
+        return {};
+    }
+    if (unit == Unit::Character) {
+        return offset + 1 < length_ ? Span{offset + 1, offset + 2} : Span{length_, length_};
+    }
+    const Span at = AtEdge(offset, unit, edge);
+    if (at.end >= length_) {
+        return {length_, length_};
+    }
+    return AtEdge(edge == Edge::Start ? at.end : at.end + 1, unit, edge);
+}
+
+TextBoundaries::Span TextBoundaries::Around(int offset, Unit unit) const {
+    if (!Valid(offset)) {
+        return {};
+    }
+    if (unit == Unit::Character) {
+        return AtEdge(offset, unit, Edge::Start);
+    }
+    return {StartAtOrBefore(offset, unit), EndAtOrAfter(offset, unit)};
 }

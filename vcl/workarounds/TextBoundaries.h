@@ -47,7 +47,31 @@ public:
     Span Before(int offset, Unit unit) const;
     Span After(int offset, Unit unit) const;
 
+    // The same questions as assistive technologies' boundaries put them,
+    // where a unit runs from one boundary of a kind to the next: from a
+    // word's (sentence's) start to the next one's start, the spaces and signs
+    // after it included, or from the end of the one before to its own end,
+    // those before it included. A character is one code point, a combining
+    // mark too; the one line, the whole text. The unit at an offset runs from
+    // the boundary at or before it to the one after it (from the one before
+    // it to the one at or after it, for ends); the start and the end of the
+    // text stand for boundaries of both kinds.
+    enum class Edge { Start, End };
+    Span At(int offset, Unit unit, Edge edge) const;
+    Span Before(int offset, Unit unit, Edge edge) const;
+    Span After(int offset, Unit unit, Edge edge) const;
+    // From the start at or before the offset to the end at or after it: the
+    // word itself, without the spaces around it.
+    Span Around(int offset, Unit unit) const;
+
 private:
+    // Boundaries of one edge, as character offsets, within [0, Length()].
+    int StartAtOrBefore(int offset, Unit unit) const;
+    int StartAfter(int offset, Unit unit) const;
+    int EndBefore(int offset, Unit unit) const;
+    int EndAtOrAfter(int offset, Unit unit) const;
+    Span AtEdge(int offset, Unit unit, Edge edge) const;
+
     // Whether offset lies in the text, after -1 has been read as its end.
     bool Valid(int& offset) const;
     Span AtValid(int offset, Unit unit) const;

@@ -260,3 +260,158 @@ TEST(TextBoundariesTiming, AnswersAMegabyteAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The boundaries as assistive technologies define them
+// (atspi_text_get_text_at_offset, _before_, _after_ and
+// atspi_text_get_string_at_offset), each answer written out from the
+// definition: a word (sentence) start runs to the next start, spaces and
+// signs after it included; a word end runs from the end before it; a
+// character is one code point; the one line is the whole text. An offset of
+// -1 is the end; one beyond the text has no unit.
+enum class Question { At, Before, After, Around };
+
+struct Definition {
+    std::string name;
+    QString text;
+    Unit unit;
+    TextBoundaries::Edge edge;
+    Question question;
+    int offset;
+    int start;
+    int end;
+    QString piece;
+};
+
+constexpr auto Start = TextBoundaries::Edge::Start;
+constexpr auto End = TextBoundaries::Edge::End;
+
+const std::vector<Definition> Definitions = {
+    {"word start at a word's start", u"12 34"_s, Unit::Word, Start, Question::At, 0, 0, 3,
+     u"12 "_s},
+    {"word start amid the spaces", u"12 34"_s, Unit::Word, Start, Question::At, 2, 0, 3, u"12 "_s},
+    {"word start at the last word", u"12 34"_s, Unit::Word, Start, Question::At, 3, 3, 5, u"34"_s},
+    {"word start at the end", u"12 34"_s, Unit::Word, Start, Question::At, 5, 3, 5, u"34"_s},
+    {"word start at -1", u"12 34"_s, Unit::Word, Start, Question::At, -1, 3, 5, u"34"_s},
+    {"word start beyond the end", u"12 34"_s, Unit::Word, Start, Question::At, 6, -1, -1, u""_s},
+    {"word start after 0", u"12 34"_s, Unit::Word, Start, Question::After, 0, 3, 5, u"34"_s},
+    {"word start after the last", u"12 34"_s, Unit::Word, Start, Question::After, 3, 5, 5, u""_s},
+    {"word start before 3", u"12 34"_s, Unit::Word, Start, Question::Before, 3, 0, 3, u"12 "_s},
+    {"word start before the first", u"12 34"_s, Unit::Word, Start, Question::Before, 0, 0, 0,
+     u""_s},
+    {"word end at 3", u"12 34"_s, Unit::Word, End, Question::At, 3, 2, 5, u" 34"_s},
+    {"word end at 0", u"12 34"_s, Unit::Word, End, Question::At, 0, 0, 2, u"12"_s},
+    {"word end at a word's end", u"12 34"_s, Unit::Word, End, Question::At, 2, 0, 2, u"12"_s},
+    {"word end at the end", u"12 34"_s, Unit::Word, End, Question::At, 5, 2, 5, u" 34"_s},
+    {"word end after 0", u"12 34"_s, Unit::Word, End, Question::After, 0, 2, 5, u" 34"_s},
+    {"word end before 3", u"12 34"_s, Unit::Word, End, Question::Before, 3, 0, 2, u"12"_s},
+    {"word end after the last", u"12 34"_s, Unit::Word, End, Question::After, 4, 5, 5, u""_s},
+    {"the word at 0", u"12 34"_s, Unit::Word, Start, Question::Around, 0, 0, 2, u"12"_s},
+    {"the word at a space", u"12 34"_s, Unit::Word, Start, Question::Around, 2, 0, 2, u"12"_s},
+    {"the word at 3", u"12 34"_s, Unit::Word, Start, Question::Around, 3, 3, 5, u"34"_s},
+    {"$ before hexadecimal digits, word start", u"$FF"_s, Unit::Word, Start, Question::At, 0, 0, 1,
+     u"$"_s},
+    {"hexadecimal digits, word start", u"$FF"_s, Unit::Word, Start, Question::At, 1, 1, 3, u"FF"_s},
+    {"$ and hexadecimal digits, word end", u"$FF"_s, Unit::Word, End, Question::At, 0, 0, 3,
+     u"$FF"_s},
+    {"a leading space, word start", u" 42"_s, Unit::Word, Start, Question::At, 0, 0, 1, u" "_s},
+    {"a leading space, word end", u" 42"_s, Unit::Word, End, Question::At, 0, 0, 3, u" 42"_s},
+    {"a sign, word start", u"-5"_s, Unit::Word, Start, Question::At, 0, 0, 1, u"-"_s},
+    {"a sign, word end", u"-5"_s, Unit::Word, End, Question::At, 0, 0, 2, u"-5"_s},
+    {"astral digits, word start", u"\U0001D7D8\U0001D7D9 12"_s, Unit::Word, Start, Question::At, 0,
+     0, 3, u"\U0001D7D8\U0001D7D9 "_s},
+    {"after astral digits, word start", u"\U0001D7D8\U0001D7D9 12"_s, Unit::Word, Start,
+     Question::After, 1, 3, 5, u"12"_s},
+    {"an astral character", u"\U0001D7D8\U0001D7D9 12"_s, Unit::Character, Start, Question::At, 1,
+     1, 2, u"\U0001D7D9"_s},
+    {"an emoji is no word", u"a\U0001F600b"_s, Unit::Word, Start, Question::At, 1, 0, 2,
+     u"a\U0001F600"_s},
+    {"a character beyond 16 bits", u"a\U0001F600b"_s, Unit::Character, Start, Question::At, 1, 1, 2,
+     u"\U0001F600"_s},
+    {"a combining mark is a character", u"e\u0301x"_s, Unit::Character, Start, Question::At, 1, 1,
+     2, u"\u0301"_s},
+    {"the letter under the mark", u"e\u0301x"_s, Unit::Character, Start, Question::At, 0, 0, 1,
+     u"e"_s},
+    {"after the letter under the mark", u"e\u0301x"_s, Unit::Character, Start, Question::After, 0,
+     1, 2, u"\u0301"_s},
+    {"a word with a mark", u"e\u0301x"_s, Unit::Word, Start, Question::At, 1, 0, 3, u"e\u0301x"_s},
+    {"the empty text, character", u""_s, Unit::Character, Start, Question::At, 0, 0, 0, u""_s},
+    {"the empty text, word start", u""_s, Unit::Word, Start, Question::At, 0, 0, 0, u""_s},
+    {"the empty text, word end", u""_s, Unit::Word, End, Question::At, 0, 0, 0, u""_s},
+    {"the empty text, sentence", u""_s, Unit::Sentence, Start, Question::At, 0, 0, 0, u""_s},
+    {"the empty text at -1", u""_s, Unit::Word, Start, Question::At, -1, 0, 0, u""_s},
+    {"the empty text at 1", u""_s, Unit::Word, Start, Question::At, 1, -1, -1, u""_s},
+    {"the empty text after 0", u""_s, Unit::Word, End, Question::After, 0, 0, 0, u""_s},
+    {"a character at the end", u"12 34"_s, Unit::Character, Start, Question::At, 5, 5, 5, u""_s},
+    {"a character beyond the end", u"12 34"_s, Unit::Character, Start, Question::At, 6, -1, -1,
+     u""_s},
+    {"a character at -2", u"12 34"_s, Unit::Character, Start, Question::At, -2, -1, -1, u""_s},
+    {"a character before the first", u"12 34"_s, Unit::Character, Start, Question::Before, 0, 0, 0,
+     u""_s},
+    {"a character before the end", u"12 34"_s, Unit::Character, Start, Question::Before, 5, 4, 5,
+     u"4"_s},
+    {"a character after the last", u"12 34"_s, Unit::Character, Start, Question::After, 4, 5, 5,
+     u""_s},
+    {"sentence start", u"Hi. 12"_s, Unit::Sentence, Start, Question::At, 0, 0, 4, u"Hi. "_s},
+    {"sentence start in the second", u"Hi. 12"_s, Unit::Sentence, Start, Question::At, 4, 4, 6,
+     u"12"_s},
+    {"sentence start after the first", u"Hi. 12"_s, Unit::Sentence, Start, Question::After, 1, 4, 6,
+     u"12"_s},
+    {"sentence end at 0", u"Hi. 12"_s, Unit::Sentence, End, Question::At, 0, 0, 3, u"Hi."_s},
+    {"sentence end at the full stop's end", u"Hi. 12"_s, Unit::Sentence, End, Question::At, 3, 0, 3,
+     u"Hi."_s},
+    {"sentence end in the second", u"Hi. 12"_s, Unit::Sentence, End, Question::At, 4, 3, 6,
+     u" 12"_s},
+    {"sentence end after the first", u"Hi. 12"_s, Unit::Sentence, End, Question::After, 0, 3, 6,
+     u" 12"_s},
+    {"sentence end before the second", u"Hi. 12"_s, Unit::Sentence, End, Question::Before, 5, 0, 3,
+     u"Hi."_s},
+    {"the sentence at the space", u"Hi. 12"_s, Unit::Sentence, Start, Question::Around, 3, 0, 3,
+     u"Hi."_s},
+    {"the line", u"12 34"_s, Unit::Line, Start, Question::At, 2, 0, 5, u"12 34"_s},
+    {"the line, by its end", u"12 34"_s, Unit::Line, End, Question::At, 0, 0, 5, u"12 34"_s},
+    {"before the line", u"12 34"_s, Unit::Line, Start, Question::Before, 2, 0, 0, u""_s},
+    {"after the line", u"12 34"_s, Unit::Line, End, Question::After, 2, 5, 5, u""_s},
+    {"the line beyond the end", u"12 34"_s, Unit::Line, Start, Question::At, 6, -1, -1, u""_s},
+};
+
+TEST(TextBoundaries, FollowTheAssistiveTechnologiesDefinitions) {
+    for (const Definition& row : Definitions) {
+        SCOPED_TRACE(row.name);
+        const TextBoundaries text(row.text);
+        Span span;
+        switch (row.question) {
+            case Question::At:
+                span = text.At(row.offset, row.unit, row.edge);
+                break;
+            case Question::Before:
+                span = text.Before(row.offset, row.unit, row.edge);
+                break;
+            case Question::After:
+                span = text.After(row.offset, row.unit, row.edge);
+                break;
+            case Question::Around:
+                span = text.Around(row.offset, row.unit);
+                break;
+        }
+        EXPECT_EQ(span, (Span{row.start, row.end}));
+        EXPECT_EQ(text.Text(span).toString(), row.piece);
+    }
+}
+
+// A long text's word and sentence edges are found around the offset, at once.
+TEST(TextBoundaries, FindTheEdgesOfALongTextAsOfAShortOne) {
+    QString text;
+    while (text.size() < 100000) {
+        text += u"Hi. 12 $FF "_s;
+    }
+    const TextBoundaries long_(text);
+    // 49995 starts "Hi. 12 $FF ", 11 characters.
+    EXPECT_EQ(long_.At(49999, Unit::Word, Start), (Span{49999, 50003})) << "12 $";
+    EXPECT_EQ(long_.At(49999, Unit::Word, End), (Span{49997, 50001})) << ". 12";
+    EXPECT_EQ(long_.At(50001, Unit::Sentence, End), (Span{49998, 50009})) << " 12 $FF Hi.";
+    EXPECT_EQ(long_.Around(50003, Unit::Word), (Span{50003, 50005})) << "FF";
+}
+
+}  // namespace

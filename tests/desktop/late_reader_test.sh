@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+# A screen reader started after the program: with the accessibility bus's
+# status saying that none runs when the program starts, then that one does
+# (as Orca sets it when a user starts it), the program is on the bus within a
+# second. A bare toolkit window is never there: the day it is, the toolkit
+# joins by itself and vcl/workarounds/AssistiveJoin may go. With the status
+# set before the program starts it joins at once; with it never set, the
+# program stays off the bus.
+#   late_reader_test.sh EXECUTABLE BARE_FIELD
+set -uo pipefail
+here=$(dirname "$0")
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$here/../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
+
+summator_setup "${1:?usage: late_reader_test.sh EXECUTABLE BARE_FIELD}"
+bare=${2:?usage: late_reader_test.sh EXECUTABLE BARE_FIELD}
+# The toolkit reads the status, not this switch of the other tests.
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
+# status BOOLEAN: what the bus says of a screen reader.
+status() {
+    local property
+    for property in IsEnabled ScreenReaderEnabled; do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
+            "variant:boolean:$1" >/dev/null || xs_fail "cannot set the bus's $property"
+    done
+}
+
+# launch EXECUTABLE WINDOW: starts it, not read on the bus, and waits for its
+# window on the X display.
+launch() {
+    XS_LOG="$XS_DIR/program.$BASHPID.log"
+    "$1" >"$XS_LOG" 2>&1 {XS_READER_IN}>&- {XS_READER_OUT}<&- &
+    XS_PID=$!
+    xs_wait_x_window "$2"
+}
+
+# on_bus SECONDS: true once the program is on the bus within SECONDS.
+on_bus() {
+    xs_ask timeout "$1"
+    xs_try attach "$XS_PID"
+    local found=$?
+    xs_ask timeout "$XS_TIMEOUT"
+    return "$found"
+}
+
+reader_after_the_program() {
+    status false
+    launch "$program" "$caption"
+    sleep 0.5
+    ! on_bus 0.5 || xs_fail "on the bus before any reader runs"
+    status true
+    on_bus 1 || xs_fail "not on the bus a second after a reader started"
+    xs_expect_text "$first" ""
+}
+
+bare_window_never_joins() {
+    status false
+    launch "$bare" Bare
+    sleep 0.5
+    status true
+    if on_bus 2; then
+        xs_fail "a bare toolkit window joins the bus by itself now: AssistiveJoin may go"
+    fi
+}
+
+reader_before_the_program() {
+    status true
+    launch "$program" "$caption"
+    on_bus 2 || xs_fail "not on the bus with a reader running"
+}
+
+no_reader() {
+    status false
+    launch "$program" "$caption"
+    sleep 1
+    ! on_bus 0.5 || xs_fail "on the bus though no reader runs"
+}
+
+xs_run_case "a reader started after the program hears it within a second" \
+    reader_after_the_program
+xs_run_case "a bare toolkit window never joins (the toolkit's fault)" bare_window_never_joins
+xs_run_case "a reader started before the program hears it" reader_before_the_program
+xs_run_case "with no reader the program stays off the bus" no_reader
+xs_finish

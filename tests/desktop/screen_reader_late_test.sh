@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+# Orca started after the program, as a user starts it on a desktop already in
+# use: the program is heard within a second of a key. Then Orca's flat review
+# over a field of 100,000 characters, a key at a time: the window answers
+# after every key within a second.
+#
+# Usage: screen_reader_late_test.sh PROGRAM
+
+set -u
+program=${1:?usage: screen_reader_late_test.sh PROGRAM}
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source-path=SCRIPTDIR
+. "$here/screen_reader_session.sh"
+sr_adopt_orphans "$0" "$@"
+
+SR_READER_LATER=1 sr_start
+sr_start_program "$program"
+sr_wait_for 10 xdotool search --onlyvisible --name '^Сумматор$' >/dev/null ||
+    sr_fail "the window did not show"
+sleep 1
+
+sr_start_orca
+sr_mark
+sr_key Tab
+SR_TIMEOUT=1 sr_expect "heard within a second of a key" "Слагаемое 2 text."
+
+# A field of 100,000 characters, pasted.
+text="$SR_DIR/long"
+yes 'Hi. 12 $FF -5 ' | tr -d '\n' | head -c 100000 >"$text"
+xclip -quiet -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
+clipboard=$!
+sr_wait_for 10 xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 ||
+    sr_fail "cannot set the clipboard"
+sr_key ctrl+a ctrl+v
+sleep 2
+kill "$clipboard" 2>/dev/null
+wait "$clipboard" 2>/dev/null
+
+# Flat review on the keypad (numbers off): the line, its words and its
+# characters, each key a question of the field's text and its boxes.
+for key in KP_Up KP_Begin KP_Right KP_Right KP_Left KP_Down KP_Next KP_Next KP_End KP_Up \
+    KP_Home KP_Prior KP_Up; do
+    sr_mark
+    began=$(date +%s%N)
+    sr_key "$key"
+    if SR_ANSWER_TIMEOUT=1 sr_answers "Сумматор"; then
+        SR_PASSED=$((SR_PASSED + 1))
+        printf 'flat review %s: the window answered after %d ms\n' "$key" \
+            $((($(date +%s%N) - began) / 1000000))
+    else
+        SR_FAILED=$((SR_FAILED + 1))
+        printf 'FAIL: the window did not answer within a second after %s\n' "$key" >&2
+    fi
+done
+
+sr_finish

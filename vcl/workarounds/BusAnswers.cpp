@@ -1,0 +1,457 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
+#include "BusAnswers.h"
+
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QEvent>
+#include <QHash>
+#include <QLocale>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "BusTextAnswers.h"
+#include "ModalBlocking.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A reference to an object on the bus: (so).
+struct BusReference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(BusReference)
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const BusReference& reference) {
+    argument.beginStructure();
+    argument << reference.service << reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusReference& reference) {
+    argument.beginStructure();
+    argument >> reference.service >> reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+// Where the bridge places the objects, and its connection's name.
+const QString Objects = u"/org/a11y/atspi/accessible"_s;
+const QString Root = u"/org/a11y/atspi/accessible/root"_s;
+const QString NoObject = u"/org/a11y/atspi/null"_s;
+const QString BridgeConnection = u"a11y"_s;
+
+const QString Properties = u"org.freedesktop.DBus.Properties"_s;
+const QString InvalidArgs = u"org.freedesktop.DBus.Error.InvalidArgs"_s;
+
+// The interfaces an object announces: each method's arguments, and each
+// property, and whether a client may set it.
+struct Announced {
+    QHash<QString, QString> methods;
+    QHash<QString, bool> properties;
+};
+
+QHash<QString, Announced> Read(const QString& introspection) {
+    QHash<QString, Announced> interfaces;
+    QXmlStreamReader xml(u"<node>"_s + introspection + u"</node>"_s);
+    Announced* interface = nullptr;
+    QString* method = nullptr;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto attributes = xml.attributes();
+        const QStringView element = xml.name();
+        if (element == u"interface") {
+            interface = &interfaces[attributes.value(QLatin1StringView("name")).toString()];
+            method = nullptr;
+        } else if (element == u"method" && interface != nullptr) {
+            method = &interface->methods[attributes.value(QLatin1StringView("name")).toString()];
+        } else if (element == u"property" && interface != nullptr) {
+            interface->properties[attributes.value(QLatin1StringView("name")).toString()] =
+                attributes.value(QLatin1StringView("access")).contains(u"write");
+            method = nullptr;
+        } else if (element == u"arg" && method != nullptr &&
+                   attributes.value(QLatin1StringView("direction")) != u"out") {
+            *method += attributes.value(QLatin1StringView("type"));
+        }
+    }
+    return interfaces;
+}
+
+QAccessibleInterface* ObjectAt(const QString& path) {
+    if (path == Root) {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    if (!path.startsWith(Objects + u'/')) {
+        return nullptr;
+    }
+    bool number = false;
+    const QAccessible::Id id = QStringView(path).sliced(Objects.size() + 1).toUInt(&number);
+    QAccessibleInterface* object = number ? QAccessible::accessibleInterface(id) : nullptr;
+    return object != nullptr && object->isValid() ? object : nullptr;
+}
+
+QString PathOf(QAccessibleInterface* object) {
+    if (object == nullptr || !object->isValid()) {
+        return NoObject;
+    }
+    if (object->role() == QAccessible::Application) {
+        return Root;
+    }
+    return Objects + u'/' + QString::number(QAccessible::uniqueId(object));
+}
+
+// Behind a modal window a control takes no request of an assistive
+// technology; it says so.
+bool Held(QAccessibleInterface& object) {
+    const QObject* owner = object.object();
+    return owner != nullptr && owner->isWidgetType() &&
+           IsBlockedByModalWindow(*static_cast<const QWidget*>(owner));
+}
+
+// The requests of each interface that a control holds off behind a modal
+// window; each answers whether it was done.
+const QHash<QString, QSet<QString>>& Requests() {
+    static const QHash<QString, QSet<QString>> requests = {
+        {u"org.a11y.atspi.Component"_s, {u"GrabFocus"_s}},
+        {u"org.a11y.atspi.Text"_s,
+         {u"SetCaretOffset"_s, u"AddSelection"_s, u"RemoveSelection"_s, u"SetSelection"_s}},
+        {u"org.a11y.atspi.EditableText"_s,
+         {u"SetTextContents"_s, u"InsertText"_s, u"CutText"_s, u"DeleteText"_s, u"PasteText"_s}},
+    };
+    return requests;
+}
+
+class BusFront : public QDBusVirtualObject {
+public:
+    BusFront(QDBusVirtualObject* toolkit, QObject* parent)
+        : QDBusVirtualObject(parent), toolkit_(toolkit) {}
+
+    QDBusVirtualObject* Toolkit() const { return toolkit_; }
+
+    QString introspect(const QString& path) const override {
+        if (toolkit_ == nullptr) {
+            return {};
+        }
+        QString introspection = toolkit_->introspect(path);
+        const QString text = u"<interface name=\"org.a11y.atspi.Text\">"_s;
+        if (const qsizetype at = introspection.indexOf(text); at >= 0) {
+            introspection.insert(introspection.indexOf(u"</interface>"_s, at),
+                                 QLatin1StringView(MoreTextMethods));
+        }
+        return introspection;
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override {
+        QAccessibleInterface* object = ObjectAt(message.path());
+        if (object == nullptr || message.type() != QDBusMessage::MethodCallMessage) {
+            return Pass(message, bus);
+        }
+        const QHash<QString, Announced>& announced = AnnouncedBy(message.path(), object);
+        const QString interface = message.interface();
+        if (interface == Properties) {
+            return AnswerProperties(*object, announced, message, bus);
+        }
+        const auto found = announced.constFind(interface);
+        if (found == announced.cend()) {
+            return Pass(message, bus);
+        }
+        const auto method = found->methods.constFind(message.member());
+        if (method == found->methods.cend()) {
+            return Pass(message, bus);
+        }
+        if (message.signature() != *method) {
+            bus.send(message.createErrorReply(InvalidArgs,
+                                              u"%1 takes (%2)"_s.arg(message.member(), *method)));
+            return true;
+        }
+        if (Requests().value(interface).contains(message.member()) && Held(*object)) {
+            bus.send(message.createReply(QVariant(false)));
+            return true;
+        }
+        if (interface == u"org.a11y.atspi.Text" && AnswerTextQuestion(*object, message, bus)) {
+            return true;
+        }
+        if (interface == u"org.a11y.atspi.EditableText" && message.member() == u"InsertText") {
+            Insert(*object, message, bus);
+            return true;
+        }
+        if (interface == u"org.a11y.atspi.Action" && message.member() == u"DoAction") {
+            const int index = message.arguments().at(0).toInt();
+            const QStringList actions = QAccessibleBridgeUtils::effectiveActionNames(object);
+            if (index < 0 || index >= actions.size() || Held(*object)) {
+                bus.send(message.createReply(QVariant(false)));
+                return true;
+            }
+        }
+        return Pass(message, bus);
+    }
+
+private:
+    // What an object announces, read once for it: each message would
+    // otherwise build and read its introspection again.
+    const QHash<QString, Announced>& AnnouncedBy(const QString& path,
+                                                 QAccessibleInterface* object) {
+        Reading& reading = readings_[path];
+        if (reading.object != object) {
+            reading = {object, Read(introspect(path))};
+        }
+        return reading.announced;
+    }
+
+    struct Reading {
+        QAccessibleInterface* object = nullptr;
+        QHash<QString, Announced> announced;
+    };
+    QHash<QString, Reading> readings_;
+
+    bool Pass(const QDBusMessage& message, const QDBusConnection& bus) {
+        return toolkit_ != nullptr && toolkit_->handleMessage(message, bus);
+    }
+
+    // The bridge stretches the text to the length named before it inserts
+    // it; only as many characters as the text has are inserted here.
+    static void Insert(QAccessibleInterface& object, const QDBusMessage& message,
+                       const QDBusConnection& bus) {
+        QAccessibleEditableTextInterface* editable = object.editableTextInterface();
+        if (editable == nullptr) {
+            bus.send(message.createReply(QVariant(false)));
+            return;
+        }
+        const QVariantList arguments = message.arguments();
+        const QString text = arguments.at(1).toString();
+        const int length = arguments.at(2).toInt();
+        const std::u32string characters = text.toStdU32String();
+        const std::size_t kept =
+            length < 0 ? characters.size()
+                       : std::min(static_cast<std::size_t>(length), characters.size());
+        editable->insertText(arguments.at(0).toInt(),
+                             QString::fromStdU32String(characters.substr(0, kept)));
+        bus.send(message.createReply(QVariant(true)));
+    }
+
+    bool AnswerProperties(QAccessibleInterface& object, const QHash<QString, Announced>& announced,
+                          const QDBusMessage& message, const QDBusConnection& bus) {
+        const QString member = message.member();
+        const QString signature = message.signature();
+        const QVariantList arguments = message.arguments();
+        const bool get = member == u"Get" && signature == u"ss";
+        const bool set = member == u"Set" && signature == u"ssv";
+        if (member == u"GetAll" && signature == u"s") {
+            QVariantMap values;
+            const QString interface = arguments.at(0).toString();
+            const Announced properties = announced.value(interface);
+            for (auto property = properties.properties.cbegin();
+                 property != properties.properties.cend(); ++property) {
+                if (const std::optional<QVariant> value =
+                        Value(object, interface, property.key(), bus);
+                    value.has_value()) {
+                    values.insert(property.key(), *value);
+                }
+            }
+            bus.send(message.createReply(QVariant(values)));
+            return true;
+        }
+        if (!get && !set) {
+            bus.send(message.createErrorReply(
+                InvalidArgs, u"%1 of the properties takes other arguments"_s.arg(member)));
+            return true;
+        }
+        const QString interface = arguments.at(0).toString();
+        const QString name = arguments.at(1).toString();
+        const auto found = announced.value(interface).properties.constFind(name);
+        if (found == announced.value(interface).properties.cend()) {
+            bus.send(message.createErrorReply(u"org.freedesktop.DBus.Error.UnknownProperty"_s,
+                                              u"No property %1.%2"_s.arg(interface, name)));
+            return true;
+        }
+        if (get) {
+            if (interface == u"org.a11y.atspi.Application" && name == u"Id") {
+                bus.send(message.createReply(QVariant::fromValue(QDBusVariant(applicationId_))));
+                return true;
+            }
+            return Pass(message, bus);
+        }
+        if (!*found) {
+            bus.send(message.createErrorReply(u"org.freedesktop.DBus.Error.PropertyReadOnly"_s,
+                                              u"%1.%2 is read only"_s.arg(interface, name)));
+            return true;
+        }
+        if (interface == u"org.a11y.atspi.Application" && name == u"Id") {
+            // The bridge keeps the id and never answers.
+            applicationId_ = qvariant_cast<QDBusVariant>(arguments.at(2)).variant().toInt();
+            Pass(message, bus);
+            bus.send(message.createReply());
+            return true;
+        }
+        return Pass(message, bus);
+    }
+
+    // A property's value as the bridge tells it when asked for it alone.
+    std::optional<QVariant> Value(QAccessibleInterface& object, QStringView interface,
+                                  QStringView name, const QDBusConnection& bus) const {
+        if (interface == u"org.a11y.atspi.Accessible") {
+            if (name == u"Name") {
+                return object.text(QAccessible::Name);
+            }
+            if (name == u"Description") {
+                return object.text(QAccessible::Description);
+            }
+            if (name == u"HelpText") {
+                return object.text(QAccessible::Help);
+            }
+            if (name == u"ChildCount") {
+                return object.childCount();
+            }
+            if (name == u"Locale") {
+                return QLocale().name();
+            }
+            if (name == u"Parent") {
+                return QVariant::fromValue(Parent(object, bus));
+            }
+        } else if (interface == u"org.a11y.atspi.Action" && name == u"NActions") {
+            return static_cast<int>(QAccessibleBridgeUtils::effectiveActionNames(&object).size());
+        } else if (interface == u"org.a11y.atspi.Text" && object.textInterface() != nullptr) {
+            if (name == u"CharacterCount") {
+                return object.textInterface()->characterCount();
+            }
+            if (name == u"CaretOffset") {
+                return object.textInterface()->cursorPosition();
+            }
+        } else if (interface == u"org.a11y.atspi.Application") {
+            if (name == u"ToolkitName") {
+                return u"Qt"_s;
+            }
+            if (name == u"Version") {
+                return QString::fromLatin1(qVersion());
+            }
+            if (name == u"AtspiVersion") {
+                return u"2.1"_s;
+            }
+            if (name == u"Id") {
+                return applicationId_;
+            }
+        } else if (interface == u"org.a11y.atspi.Value" && object.valueInterface() != nullptr) {
+            QAccessibleValueInterface* value = object.valueInterface();
+            if (name == u"CurrentValue") {
+                return value->currentValue().toDouble();
+            }
+            if (name == u"MinimumValue") {
+                return value->minimumValue().toDouble();
+            }
+            if (name == u"MaximumValue") {
+                return value->maximumValue().toDouble();
+            }
+            if (name == u"MinimumIncrement") {
+                return value->minimumStepSize().toDouble();
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The application has none.
+    static BusReference Parent(QAccessibleInterface& object, const QDBusConnection& bus) {
+        return {bus.baseService(), QDBusObjectPath(PathOf(object.parent()))};
+    }
+
+    QPointer<QDBusVirtualObject> toolkit_;
+    int applicationId_ = 0;
+};
+
+// Puts the front in the bridge's place on its connection, whenever the
+// bridge has just made its objects: its adaptor is one of them.
+class FrontKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            QMetaObject::invokeMethod(this, &FrontKeeper::TakeOver, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    void TakeOver() {
+        QDBusConnection bus(BridgeConnection);
+        if (!bus.isConnected()) {
+            return;
+        }
+        auto* registered = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(Objects));
+        if (registered == nullptr || registered == front_) {
+            return;
+        }
+        qDBusRegisterMetaType<BusReference>();
+        delete front_;
+        front_ = new BusFront(registered, this);
+        bus.unregisterObject(Objects, QDBusConnection::UnregisterNode);
+        if (!bus.registerVirtualObject(Objects, front_, QDBusConnection::SubPath)) {
+            bus.registerVirtualObject(Objects, registered, QDBusConnection::SubPath);
+        }
+    }
+
+private:
+    QPointer<BusFront> front_;
+};
+
+// Stands the front in place once the bridge serves: the toolkit makes its
+// bridge only when it is first asked for, and a program no assistive
+// technology reads never asks.
+class FrontInstaller : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active || keeper_ != nullptr) {
+            return;
+        }
+        QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+        auto* bridge =
+            platform != nullptr ? dynamic_cast<QObject*>(platform->accessibility()) : nullptr;
+        if (bridge == nullptr) {
+            return;
+        }
+        keeper_ = new FrontKeeper(bridge);
+        bridge->installEventFilter(keeper_);
+        // The bridge makes its objects once it has told of the change.
+        QMetaObject::invokeMethod(keeper_, &FrontKeeper::TakeOver, Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<FrontKeeper> keeper_;
+};
+
+}  // namespace
+
+void InstallBusAnswers() {
+    static FrontInstaller installer;
+    static const bool installed = [] {
+        QAccessible::installActivationObserver(&installer);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
