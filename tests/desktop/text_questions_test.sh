@@ -30,7 +30,8 @@ texts=(
     "right to left" "שלום 123"
     "a character beyond 16 bits" "a😀b"
     "digits beyond 16 bits" "𝟘𝟙 12"
-    "a combining mark" $'e\u0301x'
+    # UTF-8's bytes, not $'\u...', which follows the caller's locale.
+    "a combining mark" $'e\xcc\x81x'
 )
 
 # paste FIELD TEXT: replaces the field's text with TEXT, pasted.
