@@ -38,6 +38,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-
 # that brings GNOME's and Xfce's text size to the toolkit.
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev llvm xvfb xdotool x11-utils qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db imagemagick x11-xserver-utils orca speech-dispatcher procps
     mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 xsettingsd qt6-gtk-platformtheme)
+# From Debian 13 (Plasma 6) on, kwin's keystrokes on X11 go through a daemon
+# of their own, which the session starts (KDE Frameworks 5 start theirs
+# on the bus when first asked).
+if [ "$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID%%.*}")" -ge 13 ] 2>/dev/null; then
+    TEST_PACKAGES+=(kglobalacceld)
+fi
 
 # What scripts/package.sh needs on top of the build's and the tests' packages
 # (the package build runs the tests) to build the Debian package and check it.

@@ -77,16 +77,25 @@ done
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
 # kwin_frame CAPTION: REPLY becomes the frame kwin gives the window of that
-# caption, WxH, as its scripting tells it.
+# caption, WxH, as its scripting tells it. kwin 5 lists its windows with
+# clientList and keeps a loaded script at /ID; kwin 6 with windowList, at
+# /Scripting/ScriptID.
 kwin_frame() {
-    local script="$scratch/frame.$RANDOM.js" id
-    printf '%s\n' 'workspace.clientList().forEach(function (c) {' \
+    local script="$scratch/frame.$RANDOM.js" id path
+    printf '%s\n' \
+        'var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();' \
+        'windows.forEach(function (c) {' \
         '    print("frame|" + c.caption + "|" + c.frameGeometry.width + "x" + c.frameGeometry.height);' \
         '});' >"$script"
     id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript "string:$script" "string:frame$RANDOM" |
         awk '/int32/ {print $2}') || fail "kwin loads no script"
-    dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
+    [ -n "$id" ] || fail "kwin loads no script"
+    path=/Scripting/Script$id
+    dbus-send --session --print-reply --dest=org.kde.KWin "$path" \
+        org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
+        grep -q 'org.kde.kwin.Script' || path=/$id
+    dbus-send --session --print-reply --dest=org.kde.KWin "$path" org.kde.kwin.Script.run \
         >/dev/null || fail "kwin runs no script"
     REPLY=""
     for ((waited = 0; waited < 100; waited++)); do

@@ -121,6 +121,7 @@ XS_READER_IN=""
 XS_READER_OUT=""
 XS_READER_SEQ=0
 XS_WM_PID=""
+XS_SHORTCUTS_PID=""
 XS_CLIPBOARD_PID=""
 XS_PID=""
 XS_LOG=""
@@ -248,11 +249,32 @@ xs_start_window_manager() {
     done
 }
 
+# xs_start_shortcuts: KDE's keeper of global shortcuts, through which kwin
+# takes its keystrokes (Alt+F4). KDE Frameworks 5 start it on the bus when it
+# is first asked; Plasma 6's kglobalacceld is started by the session, as its
+# autostart entry says, and is started so here.
+xs_start_shortcuts() {
+    local entry=/etc/xdg/autostart/kglobalacceld.desktop exec
+    [ -r "$entry" ] || return 0
+    exec=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
+    [ -x "$exec" ] || xs_fail "no kglobalacceld at '$exec'"
+    "$exec" >"$XS_DIR/kglobalacceld.log" 2>&1 &
+    XS_SHORTCUTS_PID=$!
+    local waited=0
+    until xs_bus_ready org.kde.kglobalaccel; do
+        XS_TIMEOUT=10 xs_tick waited ||
+            xs_fail "kglobalacceld did not start: $(tail -n 5 "$XS_DIR/kglobalacceld.log")"
+    done
+}
+
 xs_start_desktop_manager() {
     local command=()
     case $1 in
         mutter) command=(mutter --x11 --replace --sm-disable) ;;
-        kwin) command=(kwin_x11 --replace) ;;
+        kwin)
+            xs_start_shortcuts
+            command=(kwin_x11 --replace)
+            ;;
         xfwm4) command=(xfwm4 --replace --sm-client-disable --compositor=off) ;;
         *) xs_fail "no window manager $1" ;;
     esac
@@ -282,6 +304,7 @@ xs_cleanup() {
         xs_end "$XS_READER_PID"
     fi
     xs_end "$XS_WM_PID"
+    xs_end "$XS_SHORTCUTS_PID"
     xs_end "$XS_REGISTRY_PID"
     # The launcher's own bus is its child: end that first, so that the
     # launcher reaps it.

@@ -3,6 +3,7 @@
 
 #include "ScaleFactor.h"
 
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qpa/qplatformscreen.h>
 #include <QByteArray>
@@ -128,4 +129,9 @@ void KeepScaleWithinScreen(const QRect& frame) {
     for (const Bounded& bounded : screens) {
         SetScreenFactor(*bounded.screen, bounded.factor);
     }
+    // The application's ratio, the largest of its screens', is kept from
+    // the first time it is asked (Qt 6.8 asks while the form is made), and
+    // icons and pictures drawn for no window of their own are drawn at it:
+    // at the unbounded factor they would take gigabytes.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
 }
