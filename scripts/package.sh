@@ -197,7 +197,8 @@ library_package() {
 # provides the package that names that release, qt6-base-abi (= 6.4.2) on
 # Debian 12, qt6-base-private-abi (= 6.8.2) on Debian 13. The start asks the X
 # server itself why it refuses a connection, and the running program whether
-# its connection broke: libxcb1.
+# its connection broke: libxcb1. It answers the accessibility bus itself
+# where the toolkit's bridge cannot: libqt6dbus6.
 qt_abi() {
     dpkg-query -W -f '${Provides}\n' "$(library_package libQt6Core.so.6)" | tr ',' '\n' |
         sed -n 's/^[[:space:]]*\(qt6-base[a-z-]*abi (= [^)]*)\)[[:space:]]*$/\1/p'
@@ -206,7 +207,7 @@ qt_release=$(dpkg-query -W -f '${Version}' "$(library_package libQt6Core.so.6)" 
 depends_on_linked_libraries() {
     local library expected=fonts-liberation abi
     for library in libc.so.6 libgcc_s.so.1 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 \
-        libQt6Widgets.so.6 libxcb.so.1; do
+        libQt6Widgets.so.6 libQt6DBus.so.6 libxcb.so.1; do
         expected+=$'\n'$(library_package "$library")
     done
     abi=$(qt_abi)
