@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -216,14 +217,28 @@ public:
 
 private:
     // What an object announces, read once for it: each message would
-    // otherwise build and read its introspection again.
+    // otherwise build and read its introspection again. Every error box's
+    // objects come with paths of their own, so the readings of objects that
+    // are gone are dropped whenever the readings have doubled since the last
+    // time: they stay within twice the objects that live.
     const QHash<QString, Announced>& AnnouncedBy(const QString& path,
                                                  QAccessibleInterface* object) {
-        Reading& reading = readings_[path];
-        if (reading.object != object) {
-            reading = {object, Read(introspect(path))};
+        Reading* reading = &readings_[path];
+        if (reading->object != object) {
+            *reading = {object, Read(introspect(path))};
+            if (readings_.size() > 2 * livingAtLastSweep_ + 16) {
+                SweepGone();
+                reading = &readings_[path];
+            }
         }
-        return reading.announced;
+        return reading->announced;
+    }
+
+    void SweepGone() {
+        for (auto it = readings_.begin(); it != readings_.end();) {
+            it = ObjectAt(it.key()) == it->object ? std::next(it) : readings_.erase(it);
+        }
+        livingAtLastSweep_ = readings_.size();
     }
 
     struct Reading {
@@ -231,6 +246,7 @@ private:
         QHash<QString, Announced> announced;
     };
     QHash<QString, Reading> readings_;
+    qsizetype livingAtLastSweep_ = 0;
 
     bool Pass(const QDBusMessage& message, const QDBusConnection& bus) {
         return toolkit_ != nullptr && toolkit_->handleMessage(message, bus);
