@@ -40,6 +40,8 @@ expect() {
 }
 
 # Each row: NAME, TEXT, then what is asked and the answer, TEXT|START|END.
+# A combining mark (U+0301) is written as its UTF-8 bytes, since $'\u...'
+# is left as it is where the shell's locale is not UTF-8.
 pieces=(
     "word start at 0" "12 34" "word start" at 0 "12 |0|3"
     "word start after 0" "12 34" "word start" after 0 "34|3|5"
@@ -51,7 +53,7 @@ pieces=(
     "\$FF, word start at 0" '$FF' "word start" at 0 '$|0|1'
     "a sign, word end" "-5" "word end" at 0 "-5|0|2"
     "a leading space, word start" " 42" "word start" at 0 " |0|1"
-    "a combining mark, char" $'e\u0301x' char at 1 $'\u0301|1|2'
+    "a combining mark, char" $'e\xcc\x81x' char at 1 $'\xcc\x81|1|2'
     "an astral character, char" "a😀b" char at 1 "😀|1|2"
     "astral digits, word start" "𝟘𝟙 12" "word start" at 0 "𝟘𝟙 |0|3"
     "sentence start" "Hi. 12" "sentence start" at 0 "Hi. |0|4"
@@ -65,14 +67,14 @@ strings=(
     "the word at 0" "12 34" word 0 "12|0|2"
     "the word at the space" "12 34" word 2 "12|0|2"
     "the word at 3" "12 34" word 3 "34|3|5"
-    "a combining mark" $'e\u0301x' char 1 $'\u0301|1|2'
+    "a combining mark" $'e\xcc\x81x' char 1 $'\xcc\x81|1|2'
     "the sentence" "Hi. 12" sentence 1 "Hi.|0|3"
     "the line" "12 34" line 4 "12 34|0|5"
     "past the end" "12 34" word 9 "|-1|-1"
 )
 characters=(
     "beyond 16 bits" "a😀b" 1 128512
-    "a combining mark" $'e\u0301x' 1 769
+    "a combining mark" $'e\xcc\x81x' 1 769
     "Cyrillic" "Сумма" 0 1057
     "past the end" "Сумма" 5 0
 )

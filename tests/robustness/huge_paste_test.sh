@@ -59,7 +59,7 @@ peak_kib() {
 grouped() {
     local number=$1 groups=""
     while ((${#number} > 3)); do
-        groups=$'\u00a0'${number: -3}$groups
+        groups=$'\xc2\xa0'${number: -3}$groups
         number=${number:0:${#number}-3}
     done
     REPLY=$number$groups
