@@ -40,6 +40,8 @@ expect() {
 }
 
 # Each row: NAME, TEXT, then what is asked and the answer, TEXT|START|END.
+# A combining mark (U+0301) is written as its UTF-8 bytes, since $'\u...'
+# is left as it is where the shell's locale is not UTF-8.
 pieces=(
     "word start at 0" "12 34" "word start" at 0 "12 |0|3"
     "word start after 0" "12 34" "word start" after 0 "34|3|5"
@@ -51,7 +53,6 @@ pieces=(
     "\$FF, word start at 0" '$FF' "word start" at 0 '$|0|1'
     "a sign, word end" "-5" "word end" at 0 "-5|0|2"
     "a leading space, word start" " 42" "word start" at 0 " |0|1"
-    # UTF-8's bytes, not $'\u...', which follows the caller's locale.
     "a combining mark, char" $'e\xcc\x81x' char at 1 $'\xcc\x81|1|2'
     "an astral character, char" "a😀b" char at 1 "😀|1|2"
     "astral digits, word start" "𝟘𝟙 12" "word start" at 0 "𝟘𝟙 |0|3"

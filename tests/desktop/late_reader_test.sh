@@ -4,10 +4,17 @@
 # A screen reader started after the program: with the accessibility bus's
 # status saying that none runs when the program starts, then that one does
 # (as Orca sets it when a user starts it), the program is on the bus within a
-# second. A bare toolkit window is never there: the day it is, the toolkit
-# joins by itself and vcl/workarounds/AssistiveJoin may go. With the status
-# set before the program starts it joins at once; with it never set, the
-# program stays off the bus.
+# second. With the status set before the program starts it joins at once.
+# What a user gets otherwise depends on the release of Qt (XS_QT_VERSION):
+# - Qt 6.4 reads the status once, as it starts: a bare toolkit window never
+#   hears a later reader (the canary: the day it does, the toolkit joins by
+#   itself and vcl/workarounds/AssistiveJoin may go), and with no reader the
+#   program stays off the bus.
+# - Qt 6.8 joins by itself, on the status's change, and on X11 as soon as it
+#   starts wherever the display names the accessibility bus (its launcher
+#   does, on every desktop), whatever the status says: a bare window is there
+#   as the program is, and AssistiveJoin stands aside (it finds the bridge
+#   serving). The canary then fails the day a bare window no longer joins.
 #   late_reader_test.sh EXECUTABLE BARE_FIELD
 set -uo pipefail
 here=$(dirname "$0")
@@ -20,6 +27,11 @@ summator_setup "${1:?usage: late_reader_test.sh EXECUTABLE BARE_FIELD}"
 bare=${2:?usage: late_reader_test.sh EXECUTABLE BARE_FIELD}
 # The toolkit reads the status, not this switch of the other tests.
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
+joins_by_itself=false
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
+    joins_by_itself=true
+fi
 
 # status BOOLEAN: what the bus says of a screen reader.
 status() {
@@ -53,7 +65,9 @@ reader_after_the_program() {
     status false
     launch "$program" "$caption"
     sleep 0.5
-    ! on_bus 0.5 || xs_fail "on the bus before any reader runs"
+    if ! $joins_by_itself; then
+        ! on_bus 0.5 || xs_fail "on the bus before any reader runs"
+    fi
     status true
     on_bus 1 || xs_fail "not on the bus a second after a reader started"
     xs_expect_text "$first" ""
@@ -69,6 +83,14 @@ bare_window_never_joins() {
     fi
 }
 
+bare_window_joins() {
+    status false
+    launch "$bare" Bare
+    sleep 0.5
+    status true
+    on_bus 1 || xs_fail "a bare toolkit window no longer joins by itself: AssistiveJoin must act"
+}
+
 reader_before_the_program() {
     status true
     launch "$program" "$caption"
@@ -82,9 +104,28 @@ no_reader() {
     ! on_bus 0.5 || xs_fail "on the bus though no reader runs"
 }
 
+# The toolkit's own join as it starts, which the program leaves as it is.
+no_reader_as_the_toolkit_joins() {
+    status false
+    launch "$program" "$caption"
+    on_bus 2 || xs_fail "off the bus where the toolkit joins as it starts"
+}
+
 xs_run_case "a reader started after the program hears it within a second" \
     reader_after_the_program
-xs_run_case "a bare toolkit window never joins (the toolkit's fault)" bare_window_never_joins
+if $joins_by_itself; then
+    xs_run_case "a bare toolkit window joins by itself (mended in Qt $qt_version)" \
+        bare_window_joins
+else
+    xs_run_case "a bare toolkit window never joins (the toolkit's fault)" \
+        bare_window_never_joins
+fi
 xs_run_case "a reader started before the program hears it" reader_before_the_program
-xs_run_case "with no reader the program stays off the bus" no_reader
+# The display names the bus where its launcher set the root window's property.
+if $joins_by_itself && xprop -root AT_SPI_BUS 2>/dev/null | grep -q '= "'; then
+    xs_run_case "with no reader, on the bus as the toolkit joins as it starts (Qt $qt_version)" \
+        no_reader_as_the_toolkit_joins
+else
+    xs_run_case "with no reader the program stays off the bus" no_reader
+fi
 xs_finish

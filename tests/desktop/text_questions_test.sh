@@ -20,7 +20,8 @@ here=$(dirname "$0")
 summator_setup "${1:?usage: text_questions_test.sh EXECUTABLE}"
 
 limit_ms=100
-# NAME TEXT, the texts of the table; a mebibyte is added below.
+# NAME TEXT, the texts of the table; a mebibyte is added below. The combining
+# mark is written as its UTF-8 bytes, whatever the shell's locale.
 texts=(
     "empty" ""
     "hexadecimal" '$FF'
@@ -30,7 +31,6 @@ texts=(
     "right to left" "שלום 123"
     "a character beyond 16 bits" "a😀b"
     "digits beyond 16 bits" "𝟘𝟙 12"
-    # UTF-8's bytes, not $'\u...', which follows the caller's locale.
     "a combining mark" $'e\xcc\x81x'
 )
 

@@ -59,7 +59,6 @@ peak_kib() {
 grouped() {
     local number=$1 groups=""
     while ((${#number} > 3)); do
-        # UTF-8's bytes, not $'\u...', which follows the caller's locale.
         groups=$'\xc2\xa0'${number: -3}$groups
         number=${number:0:${#number}-3}
     done

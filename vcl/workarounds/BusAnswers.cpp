@@ -94,6 +94,7 @@ QHash<QString, Announced> Read(const QString& introspection) {
             method = nullptr;
         } else if (element == u"method" && interface != nullptr) {
             method = &interface->methods[attributes.value(QLatin1StringView("name")).toString()];
+            method->clear();
         } else if (element == u"property" && interface != nullptr) {
             interface->properties[attributes.value(QLatin1StringView("name")).toString()] =
                 attributes.value(QLatin1StringView("access")).contains(u"write");
@@ -164,8 +165,14 @@ public:
         QString introspection = toolkit_->introspect(path);
         const QString text = u"<interface name=\"org.a11y.atspi.Text\">"_s;
         if (const qsizetype at = introspection.indexOf(text); at >= 0) {
-            introspection.insert(introspection.indexOf(u"</interface>"_s, at),
-                                 QLatin1StringView(MoreTextMethods));
+            // Later versions of the toolkit announce them themselves (Qt 6.8
+            // does); announced twice, a method's arguments would read as both.
+            const qsizetype end = introspection.indexOf(u"</interface>"_s, at);
+            if (!QStringView(introspection)
+                     .sliced(at, end - at)
+                     .contains(QLatin1StringView(MoreTextMethodsName))) {
+                introspection.insert(end, QLatin1StringView(MoreTextMethods));
+            }
         }
         return introspection;
     }

@@ -21,6 +21,8 @@ QT_END_NAMESPACE
 bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& message,
                         const QDBusConnection& bus);
 
-// The text interface's methods that the toolkit's bridge does not announce
-// and the program answers, as introspection data.
+// The text interface's methods that the toolkit's bridge of 6.4 does not
+// announce and the program answers, as introspection data; and their name
+// as it stands there, by which a bridge that announces them is known.
 extern const char* const MoreTextMethods;
+extern const char* const MoreTextMethodsName;
