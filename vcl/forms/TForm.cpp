@@ -3,7 +3,6 @@
 
 #include "TForm.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,11 +20,6 @@
 
 namespace {
 
-QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* object) {
-    auto* form = qobject_cast<TForm*>(object);
-    return form != nullptr ? NewFormAccessible(form) : nullptr;
-}
-
 // Where windows may stand: each screen's area less the desktop's panels.
 std::vector<QRect> ScreenAreas() {
     std::vector<QRect> areas;
@@ -37,12 +31,9 @@ std::vector<QRect> ScreenAreas() {
 
 }  // namespace
 
-void InstallFormAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(FormInterface);
-        return true;
-    }();
-    static_cast<void>(installed);
+QAccessibleInterface* AccessibleForm(const QString& /*className*/, QObject* object) {
+    auto* form = qobject_cast<TForm*>(object);
+    return form != nullptr ? NewFormAccessible(form) : nullptr;
 }
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {

@@ -3,22 +3,28 @@
 
 #include "StartUp.h"
 
+#include <QAccessible>
 #include <QLibraryInfo>
 #include <QString>
+#include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "ApplicationIcon.h"
 #include "AssistiveJoin.h"
 #include "BusAnswers.h"
 #include "EditAccessibility.h"
 #include "LostDisplay.h"
 #include "ResourceLimits.h"
 #include "ScaleFactor.h"
+#include "ScreenDepth.h"
 #include "SharedIconStyle.h"
 #include "TForm.h"
 #include "ToolkitStart.h"
 #include "Utf8Locale.h"
+#include "WaylandFrame.h"
 
 // The file is named, not sought among the installed translations, so
 // starting stays quick.
@@ -70,6 +76,9 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
     // Installed unread: the toolkit's texts are read from their file when
     // the first of them is shown, a context menu, say, and not at start.
     QCoreApplication::installTranslator(&toolkit->toolkitTexts);
+    // The windowing system's word that a window is gone, which the toolkit
+    // itself does not heed, goes to the watch of that window.
+    QCoreApplication::instance()->installNativeEventFilter(&toolkit->destroyedWindows);
 
     // 4. Before the first control is made: what assistive technologies are
     // told of it, and who shows what its handlers throw.
@@ -78,9 +87,51 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
     return toolkit;
 }
 
+void StartMainForm(TForm& form, std::function<void()> destroyed) {
+    // 5. The first window's frame is known now, and nothing of it is on the
+    // screen yet: a scale that no screen holds is bounded by it, the
+    // toolkit's own factor for the whole process, and the window placed at
+    // the scale bounded. A screen the toolkit cannot draw on ends the start
+    // here, in one line, before a window is left undrawn; asked at the scale
+    // bounded, which its probe's window takes.
+    KeepScaleWithinScreen(form.StoredFrame());
+    RefuseUndrawableScreen();
+    form.Place();
+    WatchForDestruction(form, std::move(destroyed));
+}
+
+void ShowMainForm(TForm& form, const QString& title) {
+    // 6. The window's first showing is the start's last step. A platform
+    // that cannot make the window widgets paint says so and goes on with a
+    // window nothing shows (vkkhrdisplay makes Vulkan's alone): the
+    // toolkit's word while it makes the window ends the start.
+    HoldToolkitMessages(title);
+    try {
+        ShowWithKnownFrame(form);
+    } catch (...) {
+        DropToolkitMessages();
+        throw;
+    }
+    const QWindow* window = form.windowHandle();
+    const QString said = FirstHeldMessage();
+    if (window == nullptr || window->handle() == nullptr || !said.isEmpty()) {
+        DropToolkitMessages();
+        throw std::runtime_error(
+            "the platform \"" + QGuiApplication::platformName().toStdString() +
+            "\" cannot show the window" + (said.isEmpty() ? "" : ": " + said.toStdString()));
+    }
+    ReleaseToolkitMessages();
+    // The icon waits until the window is on its way to the screen: the
+    // window manager takes it whenever it comes, and the window need not
+    // wait for the picture to be decoded.
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [] { QApplication::setWindowIcon(ApplicationIcon()); });
+}
+
 void InstallAccessibility() {
     InstallEditAccessibility();
-    InstallFormAccessibility();
+    // Every form a frame to assistive technologies.
+    QAccessible::installFactory(AccessibleForm);
     InstallBusAnswers();
     JoinAssistiveTechnologiesLater();
 }

@@ -4,27 +4,18 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <cstdio>
-#include <stdexcept>
 #include <vector>
 
-#include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "CaughtFailure.h"
-#include "DestroyedWindow.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
-#include "ScaleFactor.h"
-#include "ScreenDepth.h"
 #include "StartUp.h"
 #include "TForm.h"
-#include "ToolkitStart.h"
 #include "Utf8.h"
-#include "WaylandFrame.h"
 
 TApplication* Application = nullptr;
 
@@ -83,22 +74,14 @@ void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create
     StartStep([this, &create] {
         std::unique_ptr<TForm> form = create();
         form->setWindowIconText(title_);
-        if (toolkit_->mainForm == nullptr) {
-            toolkit_->mainForm = form.get();
-            // The first window's frame is known now, and nothing of it is on
-            // the screen yet: a scale that no screen holds is bounded by it,
-            // and the window placed again at the scale bounded.
-            KeepScaleWithinScreen(form->StoredFrame());
-            // A screen the toolkit cannot draw on ends the start here, in
-            // one line, before a window is left undrawn; asked at the scale
-            // bounded, which its probe's window takes.
-            RefuseUndrawableScreen();
-            form->Place();
-            QObject::connect(form.get(), &TForm::Closed, &toolkit_->running->qt,
-                             [this] { Terminate(); });
-            WatchForDestruction(*form, [this] { EndWithoutWindow(); });
-        }
+        TForm& made = *form;
         toolkit_->forms.push_back(std::move(form));
+        if (toolkit_->mainForm == nullptr) {
+            toolkit_->mainForm = &made;
+            QObject::connect(&made, &TForm::Closed, &toolkit_->running->qt,
+                             [this] { Terminate(); });
+            StartMainForm(made, [this] { EndWithoutWindow(); });
+        }
     });
 }
 
@@ -106,35 +89,7 @@ int TApplication::Run() {
     if (exitStatus_ != 0 || MainForm() == nullptr) {
         return exitStatus_;
     }
-    StartStep([this] {
-        // The window's first showing is the start's last step. A platform
-        // that cannot make the window widgets paint says so and goes on with
-        // a window nothing shows (vkkhrdisplay makes Vulkan's alone): the
-        // toolkit's word while it makes the window ends the start.
-        HoldToolkitMessages(title_);
-        TForm& form = *toolkit_->mainForm;
-        try {
-            ShowWithKnownFrame(form);
-        } catch (...) {
-            DropToolkitMessages();
-            throw;
-        }
-        const QWindow* window = form.windowHandle();
-        const QString said = FirstHeldMessage();
-        if (window != nullptr && window->handle() != nullptr && said.isEmpty()) {
-            ReleaseToolkitMessages();
-        } else {
-            DropToolkitMessages();
-            throw std::runtime_error(
-                "the platform \"" + QGuiApplication::platformName().toStdString() +
-                "\" cannot show the window" + (said.isEmpty() ? "" : ": " + said.toStdString()));
-        }
-    });
-    // The icon waits until the window is on its way to the screen: the
-    // window manager takes it whenever it comes, and the window need not
-    // wait for the picture to be decoded.
-    QTimer::singleShot(0, &toolkit_->running->qt,
-                       [] { QApplication::setWindowIcon(ApplicationIcon()); });
+    StartStep([this] { ShowMainForm(*toolkit_->mainForm, title_); });
     if (exitStatus_ != 0) {
         return exitStatus_;
     }

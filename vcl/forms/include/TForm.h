@@ -11,6 +11,10 @@
 
 class Published;
 
+QT_BEGIN_NAMESPACE
+class QAccessibleInterface;
+QT_END_NAMESPACE
+
 // A window whose controls, look and wiring come from its form definition, a
 // resource named after the form's class in capitals (TFORM1 for TForm1).
 // Once it has closed it says so; the application ends when its main form
@@ -87,8 +91,8 @@ private:
     bool frameFitted_ = false;
 };
 
-// Makes every form a frame to assistive technologies, where the toolkit
-// would tell of a plain widget. Part of the start, after the toolkit's
-// application object is made and before the first form; later calls do
-// nothing.
-void InstallFormAccessibility();
+// What assistive technologies are told of a form: a frame named by its
+// caption, where the toolkit would tell of a plain widget; nothing for any
+// other object. The toolkit's factory of accessible interfaces, which the
+// start installs before the first form.
+QAccessibleInterface* AccessibleForm(const QString& className, QObject* object);
