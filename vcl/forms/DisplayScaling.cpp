@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace forms {
+
 namespace {
 
 int Saturated(std::int64_t number) {
@@ -111,3 +113,5 @@ QRect CentredIn(const QSize& size, const QRect& area) {
                         area.y() + (area.height() - size.height()) / 2);
     return MovedInto(QRect(corner, size), area);
 }
+
+}  // namespace forms

@@ -14,6 +14,7 @@ QT_END_NAMESPACE
 // The arithmetic that adapts a layout made for one display to another. It
 // works in 64 bits, where no product of two 32-bit numbers overflows, and a
 // result beyond the range of int is held at its nearest end.
+namespace forms {
 
 // number * numerator / denominator, rounded to the nearest whole number,
 // halves away from zero. `denominator` must not be 0.
@@ -47,3 +48,5 @@ QRect KeptOnScreen(const QRect& frame, std::span<const QRect> areas);
 // A rectangle of `size` centred in `area`, its top left corner kept in the
 // area where it is the larger.
 QRect CentredIn(const QSize& size, const QRect& area);
+
+}  // namespace forms

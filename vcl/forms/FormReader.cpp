@@ -5,11 +5,12 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
+#include <QSizeF>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ClassRegistry.h"
@@ -20,6 +21,7 @@
 #include "TLabel.h"
 #include "TextMetrics.h"
 #include "Utf8.h"
+#include "WindowGeometry.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ public:
     void CheckFields() const;
     void BindCaptions() const;
     void AdaptToDisplay();
+    std::optional<QSize> ScreenArea() const;
     int DensityWithin(int ppi) const;
     int TextScale(int measured, int designed) const;
     FormLayout SetTabOrder() const;
@@ -188,22 +191,26 @@ void FormReading::BindCaptions() const {
     }
 }
 
+// The available area of the screen the form will stand on, where there is
+// one: what the density and the desktop's text ratio are bounded by.
+std::optional<QSize> FormReading::ScreenArea() const {
+    const std::vector<forms::Screen> screens = forms::Screens();
+    const forms::Screen* screen = forms::ScreenFor(formDeferred_.bounds, screens);
+    return screen != nullptr ? std::optional(screen->available.size()) : std::nullopt;
+}
+
 // A density that reaches the form (Qt's scaling off) and would make it
 // larger than its screen is taken as the largest with which it still fits:
 // QT_FONT_DPI=100000 would ask for a window of gigabytes. Never below the
 // density the form was made for.
 int FormReading::DensityWithin(int ppi) const {
-    const QScreen* screen = form_.screen();
+    const std::optional<QSize> available = ScreenArea();
     const QRect& bounds = formDeferred_.bounds;
-    if (!formDeferred_.pixelsPerInch || screen == nullptr || bounds.isEmpty()) {
+    if (!formDeferred_.pixelsPerInch || !available || bounds.isEmpty()) {
         return ppi;
     }
-    const QSize available = screen->availableGeometry().size();
-    const double largest = std::min(static_cast<double>(available.width()) / bounds.width(),
-                                    static_cast<double>(available.height()) / bounds.height());
-    const int designed = *formDeferred_.pixelsPerInch;
-    const double fits = std::floor(designed * largest);
-    return fits < ppi ? std::max(std::min(designed, ppi), static_cast<int>(fits)) : ppi;
+    const double largest = forms::LargestRatio(QSizeF(bounds.size()), QSizeF(*available));
+    return static_cast<int>(std::floor(forms::Bounded(ppi, *formDeferred_.pixelsPerInch, largest)));
 }
 
 // First the form's font to the density, then the whole layout to the height
@@ -221,14 +228,14 @@ void FormReading::AdaptToDisplay() {
     const int ppi = DensityWithin(form_.logicalDpiY());
     int formFontHeight = formDeferred_.font.height;
     if (formDeferred_.pixelsPerInch && *formDeferred_.pixelsPerInch != ppi) {
-        formFontHeight = ScaleRounded(formFontHeight, ppi, *formDeferred_.pixelsPerInch);
+        formFontHeight = forms::ScaleRounded(formFontHeight, ppi, *formDeferred_.pixelsPerInch);
     }
     ApplyFont(form_, formDeferred_.font, formFontHeight);
     const int measured = TextHeight(form_.font());
     const int designed = formDeferred_.textHeight.value_or(measured);
     const int text = TextScale(measured, designed);
     if (text != kTextScaleUnit) {
-        ApplyFont(form_, formDeferred_.font, ScaleRounded(formFontHeight, text, kTextScaleUnit));
+        ApplyFont(form_, formDeferred_.font, forms::ScaleRounded(formFontHeight, text, kTextScaleUnit));
     }
     // The controls' scale: the text's height over the design's, times the
     // desktop's text ratio, in units of 1 / kTextScaleUnit.
@@ -238,8 +245,8 @@ void FormReading::AdaptToDisplay() {
         DeferredProperties& deferred = control.deferred;
         int fontHeight = deferred.font.height;
         if (measuredTextHeight_ != designedTextHeight_) {
-            deferred.bounds = ScaleEdges(deferred.bounds, measuredTextHeight_, designedTextHeight_);
-            fontHeight = ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
+            deferred.bounds = forms::ScaleEdges(deferred.bounds, measuredTextHeight_, designedTextHeight_);
+            fontHeight = forms::ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
         }
         QWidget& widget = control.object->Widget();
         if (deferred.ownFont) {
@@ -253,18 +260,15 @@ void FormReading::AdaptToDisplay() {
 // the window, already grown by measured / designed, within its screen.
 int FormReading::TextScale(int measured, int designed) const {
     const double ratio = DesktopTextRatio();
-    const QScreen* screen = form_.screen();
+    const std::optional<QSize> available = ScreenArea();
     const QRect& bounds = formDeferred_.bounds;
-    if (!(ratio > 1) || screen == nullptr || bounds.isEmpty() || measured <= 0 || designed <= 0) {
+    if (!(ratio > 1) || !available || bounds.isEmpty() || measured <= 0 || designed <= 0) {
         return kTextScaleUnit;
     }
-    const QSize available = screen->availableGeometry().size();
     const double grown = static_cast<double>(std::max(measured, designed)) / designed;
-    const double fits =
-        std::min(static_cast<double>(available.width()) / (bounds.width() * grown),
-                 static_cast<double>(available.height()) / (bounds.height() * grown));
-    const double bounded = std::max(1.0, std::min(ratio, fits));
-    return static_cast<int>(std::floor(bounded * kTextScaleUnit));
+    const double largest =
+        forms::LargestRatio(QSizeF(bounds.size()) * grown, QSizeF(*available));
+    return static_cast<int>(std::floor(forms::Bounded(ratio * kTextScaleUnit, kTextScaleUnit, largest)));
 }
 
 FormLayout FormReading::SetTabOrder() const {

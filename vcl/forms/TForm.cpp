@@ -17,6 +17,7 @@
 #include "FormDefinition.h"
 #include "FormReader.h"
 #include "Utf8.h"
+#include "WindowGeometry.h"
 
 namespace {
 
@@ -66,19 +67,19 @@ void TForm::KeepOnScreen() {
         return;
     }
     const QRect frame = frameGeometry();
-    const QRect kept = KeptOnScreen(frame, ScreenAreas());
+    const QRect kept = forms::KeptOnScreen(frame, ScreenAreas());
     if (kept.topLeft() != frame.topLeft()) {
         move(kept.topLeft());
     }
 }
 
 QRect TForm::MonitorArea() const {
-    return NearestArea(frameGeometry(), ScreenAreas());
+    return forms::NearestArea(frameGeometry(), ScreenAreas());
 }
 
 QPoint TForm::CentredOnMonitor(const QSize& size) const {
     const QRect monitor = MonitorArea();
-    return monitor.isEmpty() ? frameGeometry().topLeft() : CentredIn(size, monitor).topLeft();
+    return monitor.isEmpty() ? frameGeometry().topLeft() : forms::CentredIn(size, monitor).topLeft();
 }
 
 void TForm::Close() {
@@ -173,19 +174,14 @@ void TForm::FitFrame() {
 
 QPoint TForm::PlaceFor(const QSize& frame) const {
     // The stored place, scaled with the display, may put part of the window
-    // beyond its screen's edge: it comes in just far enough to show whole,
-    // on the screen of its top left corner, or else on the nearest.
-    const QRect wanted(designedFrame_.topLeft(), frame);
-    if (const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft())) {
-        return MovedInto(wanted, screen->availableGeometry()).topLeft();
-    }
-    return KeptOnScreen(wanted, ScreenAreas()).topLeft();
+    // beyond its screen's edge: it comes in just far enough to show whole.
+    return forms::Placed(QRect(designedFrame_.topLeft(), frame), forms::Screens()).topLeft();
 }
 
 QSize TForm::ClientSize(const QSize& designed) const {
     // Controls scaled up to a larger font would reach beyond the stored
     // client area: it grows with them, so that none is hidden at the start.
-    return GrownSize(designed, measuredTextHeight_, designedTextHeight_);
+    return forms::GrownSize(designed, measuredTextHeight_, designedTextHeight_);
 }
 
 void TForm::FocusFirstControl() {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ApplicationIcon.h"
 #include "AssistiveJoin.h"
@@ -24,6 +25,7 @@
 #include "TForm.h"
 #include "ToolkitStart.h"
 #include "Utf8Locale.h"
+#include "WindowGeometry.h"
 #include "WaylandFrame.h"
 
 // The file is named, not sought among the installed translations, so
@@ -87,6 +89,25 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
     return toolkit;
 }
 
+void KeepScaleWithinScreens(const QSize& frame) {
+    if (frame.isEmpty()) {
+        return;
+    }
+    // Every screen is bounded on its own, by its own size: the window may be
+    // placed on any of them, or moved there later.
+    const double lowest = PaintsBelowOneToOne() ? 0.0 : 1.0;
+    std::vector<ScreenScale> scales = ScreenScales();
+    bool changed = false;
+    for (ScreenScale& scale : scales) {
+        const double bounded = forms::ScaleWithin(scale.factor, lowest, frame, scale.available);
+        changed = changed || bounded != scale.factor;
+        scale.factor = bounded;
+    }
+    if (changed) {
+        SetScreenScales(scales);
+    }
+}
+
 void StartMainForm(TForm& form, std::function<void()> destroyed) {
     // 5. The first window's frame is known now, and nothing of it is on the
     // screen yet: a scale that no screen holds is bounded by it, the
@@ -94,7 +115,7 @@ void StartMainForm(TForm& form, std::function<void()> destroyed) {
     // the scale bounded. A screen the toolkit cannot draw on ends the start
     // here, in one line, before a window is left undrawn; asked at the scale
     // bounded, which its probe's window takes.
-    KeepScaleWithinScreen(form.StoredFrame());
+    KeepScaleWithinScreens(form.StoredFrame().size());
     RefuseUndrawableScreen();
     form.Place();
     WatchForDestruction(form, std::move(destroyed));

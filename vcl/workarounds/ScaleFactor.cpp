@@ -12,11 +12,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRect>
 #include <QScreen>
 #include <QVariant>
 #include <QtGlobal>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,21 +64,6 @@ void KeepScaleFactorPaintable() {
 
 namespace {
 
-constexpr int kFrameRounding = 2;
-
-// The factor at which `frame` fits the available area of `screen`, in the
-// screen's own pixels, which no scale changes; never below 1, where the
-// toolkit cannot paint: a window larger than its screen keeps that. A window
-// manager's frame edges are counted in whole device-independent pixels, each
-// off by up to half of one: two more on each side keep the frame within the
-// screen however they round.
-double LargestWithin(const QScreen& screen, const QRect& frame) {
-    const QRect available = screen.handle()->availableGeometry();
-    const QSize held = frame.size() + QSize(kFrameRounding, kFrameRounding);
-    return std::max(1.0, std::min(static_cast<double>(available.width()) / held.width(),
-                                  static_cast<double>(available.height()) / held.height()));
-}
-
 // Gives `screen` a factor of its own. A factor set by position
 // (QT_SCREEN_SCALE_FACTORS without names) is held in a property that the
 // toolkit reads before the one it keeps by name, so both are set.
@@ -94,40 +77,27 @@ void SetScreenFactor(QScreen& screen, double factor) {
 
 }  // namespace
 
-void KeepScaleWithinScreen(const QRect& frame) {
-    if (frame.isEmpty() || !QGuiApplication::allWindows().isEmpty()) {
-        return;
-    }
-    // Every screen is bounded on its own, by its own size: the window may be
-    // placed on any of them, or moved there later. Each screen's factor is
-    // the toolkit's global factor times the screen's own; where one is out
-    // of bounds, the global factor goes to 1 and every screen gets the whole
-    // of its factor, bounded, as its own.
-    const double lowest = PaintsBelowOneToOne() ? 0.0 : 1.0;
-    struct Bounded {
-        QScreen* screen;
-        double factor;
-    };
-    std::vector<Bounded> screens;
-    bool changed = false;
+std::vector<ScreenScale> ScreenScales() {
+    std::vector<ScreenScale> scales;
     for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen == nullptr || screen->handle() == nullptr) {
-            continue;
+        if (screen != nullptr && screen->handle() != nullptr) {
+            scales.push_back({screen, QHighDpiScaling::factor(screen),
+                              screen->handle()->availableGeometry().size()});
         }
-        const double factor = QHighDpiScaling::factor(screen);
-        const double largest = LargestWithin(*screen, frame);
-        const double wanted = !(factor >= lowest) ? std::max(lowest, 1.0)
-                              : factor > largest  ? largest
-                                                  : factor;
-        changed = changed || wanted != factor;
-        screens.push_back({screen, wanted});
     }
-    if (!changed) {
+    return scales;
+}
+
+void SetScreenScales(std::span<const ScreenScale> scales) {
+    if (!QGuiApplication::allWindows().isEmpty()) {
         return;
     }
+    // Each screen's factor is the global factor times the screen's own: the
+    // global factor goes to 1 and every screen gets the whole of its factor
+    // as its own.
     QHighDpiScaling::setGlobalFactor(1);
-    for (const Bounded& bounded : screens) {
-        SetScreenFactor(*bounded.screen, bounded.factor);
+    for (const ScreenScale& scale : scales) {
+        SetScreenFactor(*scale.screen, scale.factor);
     }
     // The application's ratio, the largest of its screens', is kept from
     // the first time it is asked (Qt 6.8 asks while the form is made), and

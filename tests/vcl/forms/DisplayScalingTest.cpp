@@ -10,6 +10,7 @@
 
 #include "DisplayScaling.h"
 
+namespace forms {
 namespace {
 
 struct ScaleRoundedRow {
@@ -199,3 +200,4 @@ TEST(CentredIn, CentresOnTheAreaAndKeepsWithinIt) {
 }
 
 }  // namespace
+}  // namespace forms

@@ -5,11 +5,11 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QRect>
+#include <QSize>
 #include <QScreen>
 #include <QtGlobal>
 
-#include "ScaleFactor.h"
+#include "StartUp.h"
 
 // The offscreen platform's one screen is 800 x 600: at the stored frame of
 // 558 x 169 (560 x 171 with the frame's rounding), the largest factor that
@@ -25,7 +25,7 @@ TEST(KeepScaleWithinScreen, BoundsTheRatioThatTheApplicationHasAlreadyTold) {
     // Asked before the bound, as the toolkit asks while a form is made.
     ASSERT_DOUBLE_EQ(application.devicePixelRatio(), 1000);
 
-    KeepScaleWithinScreen(QRect(302, 108, 558, 169));
+    KeepScaleWithinScreens(QSize(558, 169));
 
     EXPECT_NEAR(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.4286, 1e-3);
     EXPECT_NEAR(application.devicePixelRatio(), 1.4286, 1e-3);

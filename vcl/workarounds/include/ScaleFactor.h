@@ -5,8 +5,12 @@
 
 #include <QtCore/qtconfigmacros.h>
 
+#include <QSize>
+#include <span>
+#include <vector>
+
 QT_BEGIN_NAMESPACE
-class QRect;
+class QScreen;
 QT_END_NAMESPACE
 
 // Qt 6.4 paints no widget below a device pixel ratio of 1: its painter takes
@@ -25,10 +29,22 @@ bool PaintsBelowOneToOne();
 // Qt 6.4 takes any scale a desktop sets (QT_SCALE_FACTOR,
 // QT_SCREEN_SCALE_FACTORS, a font density from QT_FONT_DPI or Xft.dpi) and
 // makes a window that no screen holds: at a factor of 1000, 6 GB of memory
-// and a core kept busy; at 1e308, no window at all. Where the window's frame,
-// in device-independent pixels, would not fit a screen at the scale set for
-// it, that screen's scale is lowered to the largest at which it does: each
-// screen (each monitor of a display split by RandR) by its own size. Only before the
-// first window exists, since the toolkit scales no window that is already
-// there; call it once the size and place of the first window are known.
-void KeepScaleWithinScreen(const QRect& frame);
+// and a core kept busy; at 1e308, no window at all. The start bounds each
+// screen's scale (each monitor of a display split by RandR) by the first
+// window's frame and that screen's own size, and sets it here.
+
+// A screen's scale as the toolkit has it, its global factor times the
+// screen's own, and the screen's available size in its own pixels, which no
+// scale changes.
+struct ScreenScale {
+    QScreen* screen = nullptr;
+    double factor = 1;
+    QSize available;
+};
+std::vector<ScreenScale> ScreenScales();
+
+// Gives each screen the factor of its ScreenScale as its own, and the
+// toolkit's global factor, which multiplies them, 1. Only before the first
+// window exists, since the toolkit scales no window that is already there:
+// once one does, it does nothing.
+void SetScreenScales(std::span<const ScreenScale> scales);
