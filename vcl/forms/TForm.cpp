@@ -102,7 +102,6 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
     measuredTextHeight_ = layout.measuredTextHeight;
     designedTextHeight_ = layout.designedTextHeight;
     tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
-    Place();
 }
 
 QRect TForm::StoredFrame() const {
@@ -112,8 +111,18 @@ QRect TForm::StoredFrame() const {
 void TForm::Place() {
     // Until the windowing system tells the size of its frame, the client
     // area takes the whole stored size.
+    placed_ = true;
     const QSize client = StoredFrame().size();
     setGeometry(QRect(PlaceFor(client), client));
+}
+
+void TForm::setVisible(bool visible) {
+    // Before the toolkit makes the native window, which takes the widget's
+    // geometry.
+    if (visible && !placed_) {
+        Place();
+    }
+    QWidget::setVisible(visible);
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -20,13 +20,31 @@ QT_END_NAMESPACE
 // Once it has closed it says so; the application ends when its main form
 // does.
 //
-// Its size is settled in two steps, each where it can be: while the
-// definition is read, the controls are scaled to the display's text height
-// and the client area grows with them (FormReader's AdaptToDisplay, then
-// ReadDefinition); once the windowing system tells the frame's size, the
-// client area gives up what the frame takes (FitFrame). A label's width,
-// fitted to its caption once on the screen, changes no window's size. The
-// final size of every kind of definition is pinned by
+// Its size and place are settled step by step, each where it can be, by the
+// rules of WindowGeometry.h:
+//  1. the start rewrites a scale factor that the toolkit cannot paint before
+//     the toolkit reads it (KeepScaleFactorPaintable);
+//  2. while the definition is read (FormReader's AdaptToDisplay), the form's
+//     font follows the display's density, both in device-independent pixels,
+//     and the controls the height of text in that font and the desktop's
+//     text ratio; the density and the ratio are each bounded by the
+//     available area of the screen of the stored place (forms::ScreenFor,
+//     forms::Bounded), and the client area grows with the controls, never
+//     below its stored size (StoredFrame);
+//  3. for the main form, the start bounds the toolkit's scale of each screen
+//     by that frame (forms::ScaleWithin) before any window exists;
+//  4. Place puts the window at its stored place, moved in by the least amount
+//     where that would cross its screen's edge (forms::Placed): the start
+//     does for the main form, at the scale bounded; any other form does as
+//     it first shows;
+//  5. once the windowing system tells the frame's size, the client area
+//     gives up what the frame takes, and the frame goes to that place
+//     (FitFrame);
+//  6. as the window shows, each label fits its width to its caption, which
+//     changes no window's size;
+//  7. while it shows, a window no longer wholly on a screen, which changed,
+//     went or came, comes back on the nearest by the least move.
+// The final size of every kind of definition is pinned by
 // ClientArea.GrowsWithTheControlsAndNeverShrinksBelowItsStoredSize, and on
 // dense displays by DenseDisplay.TheWindowGrowsByTheDisplaysRatioOrItsClientAreaWithTheControls.
 class TForm : public QWidget {
@@ -43,9 +61,11 @@ public:
     QRect StoredFrame() const;
 
     // Puts the window at its stored place, or as near it as keeps it wholly
-    // on its screen. Reading the definition does; the start does again for
-    // the main form, once the display's scale is bounded by its frame.
+    // on its screen (step 4 above). The start does for the main form, once
+    // the display's scale is bounded by its frame; a form shown before it is
+    // placed places itself first.
     void Place();
+    void setVisible(bool visible) override;
 
     // The available area of the screen (monitor) the window stands on, the
     // one that holds most of its frame, in device-independent pixels; an
@@ -87,6 +107,7 @@ private:
     int measuredTextHeight_ = 1;  // the controls' scale, which the client area follows
     int designedTextHeight_ = 1;
     std::vector<QPointer<QWidget>> tabOrder_;
+    bool placed_ = false;
     bool shown_ = false;
     bool frameFitted_ = false;
 };
