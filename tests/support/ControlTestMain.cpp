@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     const OffscreenScreen screen;
     const RuntimeFolder runtime;
     const QApplication application(argc, argv);
-    InstallAccessibility();
+    shell::InstallAccessibility();
     return RUN_ALL_TESTS();
 }

@@ -304,7 +304,7 @@ const ControlClass* FindControlClass(std::string_view name) {
     return nullptr;
 }
 
-std::unique_ptr<ReadableObject> ReadFormObject(QWidget& form) {
+std::unique_ptr<ReadableObject> ReadableForm(QWidget& form) {
     return std::make_unique<TypedObject<QWidget>>(form, kFormProperties,
                                                   std::span<const Property<QWidget>>{});
 }

@@ -91,4 +91,4 @@ struct ControlClass {
 const ControlClass* FindControlClass(std::string_view name);
 
 // The form itself, to read its own properties into.
-std::unique_ptr<ReadableObject> ReadFormObject(QWidget& form);
+std::unique_ptr<ReadableObject> ReadableForm(QWidget& form);

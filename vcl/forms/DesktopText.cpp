@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace forms {
+
 double DesktopTextRatio() {
     // In points, which no display density changes: the density is the
     // form's other rule, and counts once.
@@ -20,3 +22,5 @@ double DesktopTextRatio() {
     }
     return std::max(1.0, desktop / own->pointSizeF());
 }
+
+}  // namespace forms

@@ -10,4 +10,8 @@
 // program for larger text; a form, whose font is its own, grows by this
 // ratio as it does for a denser display. 1 where the desktop's font is no
 // larger, or where no desktop sets one.
+namespace forms {
+
 double DesktopTextRatio();
+
+}  // namespace forms

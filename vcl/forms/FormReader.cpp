@@ -72,7 +72,8 @@ public:
     std::optional<QSize> ScreenArea() const;
     int DensityWithin(int ppi) const;
     int TextScale(int measured, int designed) const;
-    FormLayout SetTabOrder() const;
+    // What the form keeps of the reading, its controls in their tab order.
+    FormLayout Layout() const;
 
 private:
     [[noreturn]] void Reject(const FormObject& object, std::string_view what) const;
@@ -125,7 +126,7 @@ void FormReading::CheckClass(std::string_view className) const {
 
 void FormReading::ReadFormProperties(std::string_view className) {
     form_.setObjectName(FromUtf8(definition_.name));
-    const std::unique_ptr<ReadableObject> form = ReadFormObject(form_);
+    const std::unique_ptr<ReadableObject> form = ReadableForm(form_);
     ApplyProperties(*form, formDeferred_, definition_, className);
 }
 
@@ -235,7 +236,8 @@ void FormReading::AdaptToDisplay() {
     const int designed = formDeferred_.textHeight.value_or(measured);
     const int text = TextScale(measured, designed);
     if (text != kTextScaleUnit) {
-        ApplyFont(form_, formDeferred_.font, forms::ScaleRounded(formFontHeight, text, kTextScaleUnit));
+        ApplyFont(form_, formDeferred_.font,
+                  forms::ScaleRounded(formFontHeight, text, kTextScaleUnit));
     }
     // The controls' scale: the text's height over the design's, times the
     // desktop's text ratio, in units of 1 / kTextScaleUnit.
@@ -245,8 +247,10 @@ void FormReading::AdaptToDisplay() {
         DeferredProperties& deferred = control.deferred;
         int fontHeight = deferred.font.height;
         if (measuredTextHeight_ != designedTextHeight_) {
-            deferred.bounds = forms::ScaleEdges(deferred.bounds, measuredTextHeight_, designedTextHeight_);
-            fontHeight = forms::ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
+            deferred.bounds =
+                forms::ScaleEdges(deferred.bounds, measuredTextHeight_, designedTextHeight_);
+            fontHeight =
+                forms::ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
         }
         QWidget& widget = control.object->Widget();
         if (deferred.ownFont) {
@@ -259,19 +263,19 @@ void FormReading::AdaptToDisplay() {
 // The desktop's text ratio in units of 1 / kTextScaleUnit, at most what keeps
 // the window, already grown by measured / designed, within its screen.
 int FormReading::TextScale(int measured, int designed) const {
-    const double ratio = DesktopTextRatio();
+    const double ratio = forms::DesktopTextRatio();
     const std::optional<QSize> available = ScreenArea();
     const QRect& bounds = formDeferred_.bounds;
     if (!(ratio > 1) || !available || bounds.isEmpty() || measured <= 0 || designed <= 0) {
         return kTextScaleUnit;
     }
     const double grown = static_cast<double>(std::max(measured, designed)) / designed;
-    const double largest =
-        forms::LargestRatio(QSizeF(bounds.size()) * grown, QSizeF(*available));
-    return static_cast<int>(std::floor(forms::Bounded(ratio * kTextScaleUnit, kTextScaleUnit, largest)));
+    const double largest = forms::LargestRatio(QSizeF(bounds.size()) * grown, QSizeF(*available));
+    return static_cast<int>(
+        std::floor(forms::Bounded(ratio * kTextScaleUnit, kTextScaleUnit, largest)));
 }
 
-FormLayout FormReading::SetTabOrder() const {
+FormLayout FormReading::Layout() const {
     std::vector<const ReadControl*> ordered;
     for (const ReadControl& control : controls_) {
         if (control.deferred.tabOrder) {
@@ -284,10 +288,14 @@ FormLayout FormReading::SetTabOrder() const {
     for (const ReadControl* control : ordered) {
         layout.tabOrder.push_back(&control->object->Widget());
     }
-    for (std::size_t i = 1; i < layout.tabOrder.size(); ++i) {
-        QWidget::setTabOrder(layout.tabOrder[i - 1], layout.tabOrder[i]);
-    }
     return layout;
+}
+
+// Tab goes from each control to the next of `order`.
+void ChainTabs(const std::vector<QWidget*>& order) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 }  // namespace
@@ -301,5 +309,7 @@ FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject&
     reading.CheckFields();
     reading.BindCaptions();
     reading.AdaptToDisplay();
-    return reading.SetTabOrder();
+    FormLayout layout = reading.Layout();
+    ChainTabs(layout.tabOrder);
+    return layout;
 }

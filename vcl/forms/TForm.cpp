@@ -79,7 +79,8 @@ QRect TForm::MonitorArea() const {
 
 QPoint TForm::CentredOnMonitor(const QSize& size) const {
     const QRect monitor = MonitorArea();
-    return monitor.isEmpty() ? frameGeometry().topLeft() : forms::CentredIn(size, monitor).topLeft();
+    return monitor.isEmpty() ? frameGeometry().topLeft()
+                             : forms::CentredIn(size, monitor).topLeft();
 }
 
 void TForm::Close() {

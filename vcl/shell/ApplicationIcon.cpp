@@ -22,6 +22,8 @@
 
 #include "PixelPicture.h"
 
+namespace shell {
+
 namespace {
 
 constexpr std::array kSizes = {16, 22, 24, 32, 48, 64, 128};
@@ -115,3 +117,5 @@ QIcon ApplicationIcon() {
     // The icon owns its engine.
     return QIcon(new MadeToSize(std::move(picture)));
 }
+
+}  // namespace shell

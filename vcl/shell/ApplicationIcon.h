@@ -5,6 +5,8 @@
 
 #include <QIcon>
 
+namespace shell {
+
 // The application's icon, from the picture the program carries as the
 // resource MAINICON, in the sizes that title bars, task bars and switchers
 // ask for on screens of any density: 16, 22, 24, 32, 48, 64 and 128 pixels.
@@ -13,3 +15,5 @@
 // made from MAINICON without blurring it. Each size is made when it is asked
 // for and not kept. A program built without MAINICON gets the null icon.
 QIcon ApplicationIcon();
+
+}  // namespace shell

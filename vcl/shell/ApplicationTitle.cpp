@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace shell {
+
 QString ApplicationTitle(QStringView executablePath) {
     const QString path = QDir::fromNativeSeparators(executablePath.toString());
     QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
@@ -18,3 +20,5 @@ QString ApplicationTitle(QStringView executablePath) {
     const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
     return name.first(first).toString() + name.sliced(first).toString().toLower();
 }
+
+}  // namespace shell

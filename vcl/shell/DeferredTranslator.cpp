@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace shell {
+
 DeferredTranslator::DeferredTranslator(QString fileName, QString directory)
     : fileName_(std::move(fileName)), directory_(std::move(directory)) {}
 
@@ -25,3 +27,5 @@ const QTranslator& DeferredTranslator::Texts() const {
     });
     return texts_;
 }
+
+}  // namespace shell

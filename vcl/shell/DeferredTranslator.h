@@ -8,6 +8,8 @@
 #include <atomic>
 #include <mutex>
 
+namespace shell {
+
 // A translation that reads its file only when it is first asked for a text,
 // so that a program that shows none of the toolkit's own texts never keeps
 // the file in memory. A missing file translates nothing, as an uninstalled
@@ -34,3 +36,5 @@ private:
     mutable std::atomic<bool> read_{false};
     mutable QTranslator texts_;
 };
+
+}  // namespace shell

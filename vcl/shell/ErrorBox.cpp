@@ -20,6 +20,8 @@
 #include "ScrolledText.h"
 #include "TForm.h"
 
+namespace shell {
+
 namespace {
 
 // The toolkit's box keeps its label this narrow, or to half the screen,
@@ -143,3 +145,5 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
         focus->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 
 #include "ErrorMessage.h"
 
+namespace shell {
+
 std::string WithFullStop(std::string_view message) {
     std::string text(message);
     // Every byte of a multi-byte character is above 0x7F, so the last byte
@@ -12,3 +14,5 @@ std::string WithFullStop(std::string_view message) {
     }
     return text;
 }
+
+}  // namespace shell

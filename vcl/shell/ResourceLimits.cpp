@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+namespace shell {
+
 namespace {
 
 constexpr rlim_t kMiB = rlim_t{1} << 20;
@@ -63,3 +65,5 @@ std::string ResourceShortage() {
     }
     return {};
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace shell {
+
 // Below some limits on its resources (ulimit -v, -n, -s) the toolkit does not
 // fail with a word: it crashes in a library's first allocation, traps where it
 // cannot make a pipe, or shows a window that ignores its close. Each soft
@@ -13,3 +15,5 @@
 // files may be open (ulimit -n 8); the program needs 64". Empty where every
 // limit suffices.
 std::string ResourceShortage();
+
+}  // namespace shell

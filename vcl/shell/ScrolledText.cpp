@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace shell {
+
 namespace {
 
 // Up to this length the text may wrap at word boundaries: the search for one
@@ -104,3 +106,5 @@ void ScrolledText::changeEvent(QEvent* event) {
         LayOut(viewport()->width());
     }
 }
+
+}  // namespace shell

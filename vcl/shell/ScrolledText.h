@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTextLayout>
 
+namespace shell {
+
 // A read-only text of any length in an area of fixed size, wrapped to its
 // width and scrolled. It is laid out once for each width and draws only the
 // lines in view, so that even a million characters show at once. A long run
@@ -34,3 +36,5 @@ private:
     int laidOutWidth_ = -1;
     int textHeight_ = 0;
 };
+
+}  // namespace shell

@@ -22,25 +22,27 @@
 #include "ScaleFactor.h"
 #include "ScreenDepth.h"
 #include "SharedIconStyle.h"
+#include "StartGuard.h"
 #include "TForm.h"
-#include "ToolkitStart.h"
 #include "Utf8Locale.h"
-#include "WindowGeometry.h"
 #include "WaylandFrame.h"
+#include "WindowGeometry.h"
+
+namespace shell {
 
 // The file is named, not sought among the installed translations, so
 // starting stays quick.
-RunningToolkit::RunningToolkit(char* programName)
+Runtime::Runtime(char* programName)
     : argv{programName, nullptr},
       qt(argc, argv.data()),
       toolkitTexts(QStringLiteral("qtbase_ru.qm"),
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {}
 
-std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& title,
-                                             FailureHandler showFailure) {
+std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
+                                      FailureHandler showFailure) {
     // 1. What would keep the toolkit from starting, or from ever ending its
     // start, is told before it tries.
-    for (const std::string& obstacle : {ResourceShortage(), ToolkitStartObstacle()}) {
+    for (const std::string& obstacle : {ResourceShortage(), StartObstacle()}) {
         if (!obstacle.empty()) {
             throw std::runtime_error(obstacle);
         }
@@ -50,12 +52,12 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
     // and within a time limit. A platform without a screen cannot show the
     // window.
     HoldToolkitMessages(title);
-    std::unique_ptr<RunningToolkit> toolkit;
+    std::unique_ptr<Runtime> runtime;
     try {
         KeepScaleFactorPaintable();
         TakeTheToolkitsUtf8Locale();
         LimitDisplayConnection(kDisplayConnectionSeconds);
-        toolkit = std::make_unique<RunningToolkit>(programName);
+        runtime = std::make_unique<Runtime>(programName);
         EndDisplayConnectionLimit();
         if (QGuiApplication::primaryScreen() == nullptr) {
             const QString said = DropToolkitMessages();
@@ -77,16 +79,16 @@ std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& t
     QApplication::setStyle(new SharedIconStyle);
     // Installed unread: the toolkit's texts are read from their file when
     // the first of them is shown, a context menu, say, and not at start.
-    QCoreApplication::installTranslator(&toolkit->toolkitTexts);
+    QCoreApplication::installTranslator(&runtime->toolkitTexts);
     // The windowing system's word that a window is gone, which the toolkit
     // itself does not heed, goes to the watch of that window.
-    QCoreApplication::instance()->installNativeEventFilter(&toolkit->destroyedWindows);
+    QCoreApplication::instance()->installNativeEventFilter(&runtime->destroyedWindows);
 
     // 4. Before the first control is made: what assistive technologies are
     // told of it, and who shows what its handlers throw.
     InstallAccessibility();
     SetFailureHandler(std::move(showFailure));
-    return toolkit;
+    return runtime;
 }
 
 void KeepScaleWithinScreens(const QSize& frame) {
@@ -137,9 +139,9 @@ void ShowMainForm(TForm& form, const QString& title) {
     const QString said = FirstHeldMessage();
     if (window == nullptr || window->handle() == nullptr || !said.isEmpty()) {
         DropToolkitMessages();
-        throw std::runtime_error(
-            "the platform \"" + QGuiApplication::platformName().toStdString() +
-            "\" cannot show the window" + (said.isEmpty() ? "" : ": " + said.toStdString()));
+        throw std::runtime_error("the platform \"" + QGuiApplication::platformName().toStdString() +
+                                 "\" cannot show the window" +
+                                 (said.isEmpty() ? "" : ": " + said.toStdString()));
     }
     ReleaseToolkitMessages();
     // The icon waits until the window is on its way to the screen: the
@@ -156,3 +158,5 @@ void InstallAccessibility() {
     InstallBusAnswers();
     JoinAssistiveTechnologiesLater();
 }
+
+}  // namespace shell

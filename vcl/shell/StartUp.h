@@ -16,12 +16,14 @@ class QSize;
 class QString;
 class TForm;
 
+namespace shell {
+
 // The toolkit as the start leaves it running: its application object, the
 // translation of its own texts and the notices of windows that another
 // program destroys, all as long-lived as the program. The translation is read
 // when the toolkit first shows one of its texts.
-struct RunningToolkit {
-    explicit RunningToolkit(char* programName);
+struct Runtime {
+    explicit Runtime(char* programName);
 
     // The toolkit keeps referring to its arguments: they live as long as it.
     int argc = 1;
@@ -45,8 +47,8 @@ constexpr int kDisplayConnectionSeconds = 8;
 // Steps 1 to 4, before any form. `title` names the program in the line that
 // tells of a display that cannot be opened; `showFailure` shows what an event
 // handler throws.
-std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& title,
-                                             FailureHandler showFailure);
+std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
+                                      FailureHandler showFailure);
 
 // Step 5, once the main form is made and before anything of it is on the
 // screen: the scale bounded by its frame, the screen's depth asked, the form
@@ -66,3 +68,5 @@ void ShowMainForm(TForm& form, const QString& title);
 // start, and all that a test needs that makes controls with the toolkit but
 // without the application object.
 void InstallAccessibility();
+
+}  // namespace shell

@@ -19,9 +19,10 @@
 
 TApplication* Application = nullptr;
 
-// The toolkit's side of the application, kept out of the header.
-struct TApplication::Toolkit {
-    std::unique_ptr<RunningToolkit> running;
+// What the application owns: the toolkit as the start leaves it running,
+// and the forms. Kept out of the header.
+struct TApplication::State {
+    std::unique_ptr<shell::Runtime> runtime;
     std::vector<std::unique_ptr<TForm>> forms;
     TForm* mainForm = nullptr;
 };
@@ -30,33 +31,33 @@ TApplication::TApplication(int& argc, char** argv) {
     Application = this;
     static char unnamed[] = "summator";
     char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : unnamed;
-    StartStep([this, programName] {
+    Attempt([this, programName] {
         // Named after the command until the toolkit knows the executable.
-        title_ = ApplicationTitle(QString::fromLocal8Bit(programName));
-        auto running = StartToolkit(programName, title_,
-                                    [this](std::string_view message) { ShowException(message); });
-        toolkit_ = std::make_unique<Toolkit>();
-        toolkit_->running = std::move(running);
-        title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
+        title_ = shell::ApplicationTitle(QString::fromLocal8Bit(programName));
+        auto runtime = shell::StartProgram(
+            programName, title_, [this](std::string_view message) { ShowException(message); });
+        state_ = std::make_unique<State>();
+        state_->runtime = std::move(runtime);
+        title_ = shell::ApplicationTitle(QCoreApplication::applicationFilePath());
     });
 }
 
 TApplication::~TApplication() {
     SetFailureHandler({});
-    if (toolkit_ != nullptr) {
-        toolkit_->forms.clear();
+    if (state_ != nullptr) {
+        state_->forms.clear();
     }
-    toolkit_.reset();
+    state_.reset();
     Application = nullptr;
 }
 
 void TApplication::Initialize() {}
 
 TForm* TApplication::MainForm() const {
-    return toolkit_ != nullptr ? toolkit_->mainForm : nullptr;
+    return state_ != nullptr ? state_->mainForm : nullptr;
 }
 
-void TApplication::StartStep(const std::function<void()>& step) {
+void TApplication::Attempt(const std::function<void()>& step) {
     if (exitStatus_ != 0) {
         return;
     }
@@ -71,16 +72,15 @@ void TApplication::StartStep(const std::function<void()>& step) {
 }
 
 void TApplication::AddForm(const std::function<std::unique_ptr<TForm>()>& create) {
-    StartStep([this, &create] {
+    Attempt([this, &create] {
         std::unique_ptr<TForm> form = create();
         form->setWindowIconText(title_);
         TForm& made = *form;
-        toolkit_->forms.push_back(std::move(form));
-        if (toolkit_->mainForm == nullptr) {
-            toolkit_->mainForm = &made;
-            QObject::connect(&made, &TForm::Closed, &toolkit_->running->qt,
-                             [this] { Terminate(); });
-            StartMainForm(made, [this] { EndWithoutWindow(); });
+        state_->forms.push_back(std::move(form));
+        if (state_->mainForm == nullptr) {
+            state_->mainForm = &made;
+            QObject::connect(&made, &TForm::Closed, &state_->runtime->qt, [this] { Terminate(); });
+            shell::StartMainForm(made, [this] { EndWithoutWindow(); });
         }
     });
 }
@@ -89,7 +89,7 @@ int TApplication::Run() {
     if (exitStatus_ != 0 || MainForm() == nullptr) {
         return exitStatus_;
     }
-    StartStep([this] { ShowMainForm(*toolkit_->mainForm, title_); });
+    Attempt([this] { shell::ShowMainForm(*state_->mainForm, title_); });
     if (exitStatus_ != 0) {
         return exitStatus_;
     }
@@ -112,5 +112,5 @@ void TApplication::ShowException(std::string_view message) {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
-    ShowErrorBox(MainForm(), title_, FromUtf8(WithFullStop(message)));
+    shell::ShowErrorBox(MainForm(), title_, FromUtf8(shell::WithFullStop(message)));
 }

@@ -14,6 +14,7 @@
 #include "ApplicationIcon.h"
 #include "IconSources.h"
 
+namespace shell {
 namespace {
 
 // The original picture, as the source tree keeps it.
@@ -96,3 +97,4 @@ TEST(ApplicationIcon, AtTheSmallSizesIsThePictureDrawnForEach) {
 }
 
 }  // namespace
+}  // namespace shell

@@ -11,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace shell {
 namespace {
 
 struct TitleRow {
@@ -38,3 +39,4 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstDotInLowerCaseButTheFirst) {
 }
 
 }  // namespace
+}  // namespace shell

@@ -16,6 +16,7 @@
 
 #include "DeferredTranslator.h"
 
+namespace shell {
 namespace {
 
 const QString kTranslation = QStringLiteral("qtbase_ru.qm");
@@ -69,3 +70,4 @@ TEST(DeferredTranslator, WithoutItsFileTranslatesNothing) {
 }
 
 }  // namespace
+}  // namespace shell

@@ -8,6 +8,7 @@
 
 #include "ErrorMessage.h"
 
+namespace shell {
 namespace {
 
 struct FullStopRow {
@@ -42,3 +43,4 @@ TEST(WithFullStop, EndsATextWithAFullStopWhenItsLastCharacterIsAboveOne) {
 }
 
 }  // namespace
+}  // namespace shell

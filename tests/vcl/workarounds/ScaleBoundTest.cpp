@@ -5,8 +5,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QSize>
 #include <QScreen>
+#include <QSize>
 #include <QtGlobal>
 
 #include "StartUp.h"
@@ -25,7 +25,7 @@ TEST(KeepScaleWithinScreen, BoundsTheRatioThatTheApplicationHasAlreadyTold) {
     // Asked before the bound, as the toolkit asks while a form is made.
     ASSERT_DOUBLE_EQ(application.devicePixelRatio(), 1000);
 
-    KeepScaleWithinScreens(QSize(558, 169));
+    shell::KeepScaleWithinScreens(QSize(558, 169));
 
     EXPECT_NEAR(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.4286, 1e-3);
     EXPECT_NEAR(application.devicePixelRatio(), 1.4286, 1e-3);

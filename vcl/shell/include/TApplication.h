@@ -57,17 +57,18 @@ public:
     TForm* MainForm() const;
 
 private:
-    struct Toolkit;
+    struct State;
 
     void AddForm(const std::function<std::unique_ptr<TForm>()>& create);
     // Ends the message loop with status 1 once the main form's window is
     // gone without the form closing.
     void EndWithoutWindow();
-    // Runs one step of the start; a failure is reported and fails the start.
-    void StartStep(const std::function<void()>& step);
+    // Runs one part of the start (StartUp.h) or of making a form; a failure
+    // is reported on standard error and fails the start.
+    void Attempt(const std::function<void()>& step);
 
     QString title_;
-    std::unique_ptr<Toolkit> toolkit_;
+    std::unique_ptr<State> state_;
     int exitStatus_ = 0;
 };
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QtCore/qtconfigmacros.h>
+#include <QAbstractNativeEventFilter>
 #include <functional>
 
 QT_BEGIN_NAMESPACE

@@ -32,7 +32,7 @@ QString DropToolkitMessages();
 // What would keep the toolkit from opening the display for good, found
 // before it tries: an X authority file that cannot be read in good time.
 // Empty where there is nothing.
-std::string ToolkitStartObstacle();
+std::string StartObstacle();
 
 // The toolkit waits for ever on a display that accepts the connection and
 // never answers, or answers with noise. While the limit runs, after

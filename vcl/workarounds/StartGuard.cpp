@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Summator developers
 // SPDX-License-Identifier: MIT
 
-#include "ToolkitStart.h"
+#include "StartGuard.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -312,7 +312,7 @@ void ReleaseToolkitMessages() {
     state.held.clear();
 }
 
-std::string ToolkitStartObstacle() {
+std::string StartObstacle() {
     return MayTryX11() ? AuthorityObstacle() : std::string();
 }
 
