@@ -23,11 +23,7 @@ namespace {
 
 // Where windows may stand: each screen's area less the desktop's panels.
 std::vector<QRect> ScreenAreas() {
-    std::vector<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        areas.push_back(screen->availableGeometry());
-    }
-    return areas;
+    return forms::AvailableAreas(forms::Screens());
 }
 
 }  // namespace

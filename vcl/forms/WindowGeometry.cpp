@@ -28,6 +28,14 @@ std::vector<Screen> Screens() {
     return screens;
 }
 
+std::vector<QRect> AvailableAreas(std::span<const Screen> screens) {
+    std::vector<QRect> areas;
+    for (const Screen& screen : screens) {
+        areas.push_back(screen.available);
+    }
+    return areas;
+}
+
 double LargestRatio(const QSizeF& size, const QSizeF& area) {
     return std::min(area.width() / size.width(), area.height() / size.height());
 }
@@ -50,11 +58,7 @@ const Screen* ScreenFor(const QRect& frame, std::span<const Screen> screens) {
             return &screen;
         }
     }
-    std::vector<QRect> areas;
-    for (const Screen& screen : screens) {
-        areas.push_back(screen.available);
-    }
-    const QRect nearest = NearestArea(frame, areas);
+    const QRect nearest = NearestArea(frame, AvailableAreas(screens));
     for (const Screen& screen : screens) {
         if (!nearest.isEmpty() && screen.available == nearest) {
             return &screen;

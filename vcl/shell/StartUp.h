@@ -50,15 +50,15 @@ constexpr int kDisplayConnectionSeconds = 8;
 std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
                                       FailureHandler showFailure);
 
-// Step 5, once the main form is made and before anything of it is on the
-// screen: the scale bounded by its frame, the screen's depth asked, the form
-// placed; `destroyed` is called once another program destroys its window.
-void StartMainForm(TForm& form, std::function<void()> destroyed);
-
 // Step 5's first part: the toolkit's scale of each screen lowered, where a
 // window's `frame` (in device-independent pixels) would not fit that screen,
 // to the largest at which it does (forms::ScaleWithin).
 void KeepScaleWithinScreens(const QSize& frame);
+
+// Step 5, once the main form is made and before anything of it is on the
+// screen: the scale bounded by its frame, the screen's depth asked, the form
+// placed; `destroyed` is called once another program destroys its window.
+void StartMainForm(TForm& form, std::function<void()> destroyed);
 
 // Step 6, the start's last: the main form's first showing, and then the
 // application's icon. Throws where the platform cannot show the window.

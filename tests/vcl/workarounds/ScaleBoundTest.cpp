@@ -14,7 +14,7 @@
 // The offscreen platform's one screen is 800 x 600: at the stored frame of
 // 558 x 169 (560 x 171 with the frame's rounding), the largest factor that
 // fits it is 800 / 560, about 1.43.
-TEST(KeepScaleWithinScreen, BoundsTheRatioThatTheApplicationHasAlreadyTold) {
+TEST(KeepScaleWithinScreens, BoundsTheRatioThatTheApplicationHasAlreadyTold) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1000");
     int argc = 1;

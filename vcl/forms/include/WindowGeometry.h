@@ -38,6 +38,9 @@ struct Screen {
 // The screens as the toolkit has them now, in its order.
 std::vector<Screen> Screens();
 
+// Where windows may stand: each screen's available area.
+std::vector<QRect> AvailableAreas(std::span<const Screen> screens);
+
 // How many times over `size` fits `area`: the largest ratio by which it may
 // grow and still fit, the lesser of its sides'. Below 1 where it does not fit
 // as it is.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QtCore/qtconfigmacros.h>
-
 #include <QSize>
 #include <span>
 #include <vector>
