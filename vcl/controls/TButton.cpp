@@ -7,6 +7,7 @@
 
 #include "EventDispatch.h"
 #include "ModalBlocking.h"
+#include "Utf8.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // Outside a dialog no button is a default button; it must not become one
@@ -24,6 +25,14 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
             }
         });
     });
+}
+
+std::string TButton::Caption() const {
+    return QPushButton::text().toStdString();
+}
+
+void TButton::SetCaption(std::string_view caption) {
+    QPushButton::setText(FromUtf8(caption));
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -90,6 +90,14 @@ QPoint TForm::CentredOnMonitor(const QSize& size) const {
     return monitor.isEmpty() ? frameGeometry().topLeft() : CentredIn(size, monitor).topLeft();
 }
 
+std::string TForm::Caption() const {
+    return QWidget::windowTitle().toStdString();
+}
+
+void TForm::SetCaption(std::string_view caption) {
+    QWidget::setWindowTitle(FromUtf8(caption));
+}
+
 void TForm::Close() {
     QWidget::close();
 }
