@@ -18,6 +18,7 @@
 #include "LineEditGlyphs.h"
 #include "ModalBlocking.h"
 #include "TextBoundaries.h"
+#include "WritableField.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ public:
             validator->validate(candidate, position) != QValidator::Acceptable) {
             return;
         }
-        edit()->setText(candidate);
+        Write(candidate);
     }
 
     QAccessible::State state() const override {
@@ -266,7 +267,7 @@ public:
         if (start == end && text.isEmpty()) {
             return;
         }
-        edit()->setText(QString(old).replace(start, end - start, text));
+        Write(QString(old).replace(start, end - start, text));
     }
 
 private:
@@ -275,6 +276,15 @@ private:
     // Behind a modal window the field takes no text, caret, selection or
     // focus from an assistive technology, as it takes none from the keys.
     bool Held() const { return IsBlockedByModalWindow(*edit()); }
+
+    // Through the field's own way of writing its text where it has one.
+    void Write(const QString& text) const {
+        if (auto* field = dynamic_cast<workarounds::WritableField*>(edit())) {
+            field->WriteText(text);
+        } else {
+            edit()->setText(text);
+        }
+    }
 
     LineEditGlyphs glyphs_{*edit()};
 
