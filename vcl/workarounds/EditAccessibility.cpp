@@ -67,7 +67,7 @@ public:
     }
 
     void setText(QAccessible::Text kind, const QString& text) override {
-        if (Held()) {
+        if (BlockedByModalWindow()) {
             return;
         }
         if (kind != QAccessible::Value) {
@@ -98,7 +98,7 @@ public:
 
     // Taking the focus is one of the widget's actions.
     void doAction(const QString& actionName) override {
-        if (!Held()) {
+        if (!BlockedByModalWindow()) {
             QAccessibleWidget::doAction(actionName);
         }
     }
@@ -153,7 +153,7 @@ public:
     int cursorPosition() const override { return Offset(edit()->cursorPosition()); }
 
     void setCursorPosition(int position) override {
-        if (!Held()) {
+        if (!BlockedByModalWindow()) {
             edit()->setCursorPosition(Index(position));
         }
     }
@@ -174,13 +174,13 @@ public:
     }
 
     void removeSelection(int selectionIndex) override {
-        if (selectionIndex == 0 && !Held()) {
+        if (selectionIndex == 0 && !BlockedByModalWindow()) {
             edit()->deselect();
         }
     }
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0 && !Held()) {
+        if (selectionIndex == 0 && !BlockedByModalWindow()) {
             const int start = Index(startOffset);
             edit()->setSelection(start, Index(endOffset) - start);
         }
@@ -241,14 +241,14 @@ public:
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override {
-        if (Held()) {
+        if (BlockedByModalWindow()) {
             return;
         }
         edit()->setCursorPosition(Index(endIndex));
         edit()->setCursorPosition(Index(startIndex));
     }
 
-    // Deleting and inserting are replacing too, and held off with it.
+    // Deleting and inserting are replacing too, and blocked with it.
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, QString());
     }
@@ -256,7 +256,7 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (Held()) {
+        if (BlockedByModalWindow()) {
             return;
         }
         const QString old = edit()->text();
@@ -275,7 +275,7 @@ private:
 
     // Behind a modal window the field takes no text, caret, selection or
     // focus from an assistive technology, as it takes none from the keys.
-    bool Held() const { return IsBlockedByModalWindow(*edit()); }
+    bool BlockedByModalWindow() const { return IsBlockedByModalWindow(*edit()); }
 
     // Through the field's own way of writing its text where it has one.
     void Write(const QString& text) const {
