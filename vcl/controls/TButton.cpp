@@ -16,10 +16,10 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] {
         // Keys and mouse cannot reach a button behind a modal window; an
         // assistive technology's "press" can.
-        if (IsBlockedByModalWindow(*this)) {
+        if (workarounds::IsBlockedByModalWindow(*this)) {
             return;
         }
-        DispatchEvent([this] {
+        controls::DispatchEvent([this] {
             if (OnClick) {
                 OnClick(this);
             }
@@ -32,7 +32,7 @@ std::string TButton::Caption() const {
 }
 
 void TButton::SetCaption(std::string_view caption) {
-    QPushButton::setText(FromUtf8(caption));
+    QPushButton::setText(controls::FromUtf8(caption));
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

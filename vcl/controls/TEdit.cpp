@@ -33,7 +33,7 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-    WriteText(FromUtf8(text));
+    WriteText(controls::FromUtf8(text));
 }
 
 void TEdit::WriteText(const QString& text) {

@@ -21,13 +21,13 @@ std::string TLabel::Caption() const {
 }
 
 void TLabel::SetCaption(std::string_view caption) {
-    QLabel::setText(FromUtf8(caption));
+    QLabel::setText(controls::FromUtf8(caption));
 }
 
 void TLabel::AdjustBounds() {
     const QFontMetricsF metrics(font());
     const auto width = static_cast<int>(std::lround(metrics.horizontalAdvance(QLabel::text())));
-    resize(width, TextHeight(font()));
+    resize(width, controls::TextHeight(font()));
 }
 
 void TLabel::showEvent(QShowEvent* event) {

@@ -16,6 +16,8 @@
 #include "TLabel.h"
 #include "Utf8.h"
 
+using controls::FromUtf8;
+
 void PropertySetting::Reject(std::string_view what) const {
     throw DefinitionError({resource, property.line, object.name, property.name}, what);
 }

@@ -22,6 +22,9 @@
 #include "TextMetrics.h"
 #include "Utf8.h"
 
+using controls::FromUtf8;
+using controls::TextHeight;
+
 namespace {
 
 // The desktop's text ratio is applied in these parts of one, fine enough for

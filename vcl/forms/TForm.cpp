@@ -19,6 +19,9 @@
 #include "FormReader.h"
 #include "Utf8.h"
 
+using controls::FromUtf8;
+using workarounds::NewFormAccessible;
+
 namespace {
 
 QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* object) {

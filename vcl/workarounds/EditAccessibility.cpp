@@ -20,6 +20,8 @@
 #include "TextBoundaries.h"
 #include "WritableField.h"
 
+namespace workarounds {
+
 namespace {
 
 using Span = TextBoundaries::Span;
@@ -410,3 +412,5 @@ void InstallEditAccessibility() {
         previousHandler = before;
     }
 }
+
+}  // namespace workarounds

@@ -54,5 +54,5 @@ private:
     // Pastes the clipboard's text, or refuses it.
     void PasteWithin(QClipboard::Mode mode);
 
-    CaretBlink caretBlink_;
+    workarounds::CaretBlink caretBlink_;
 };

@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace workarounds {
+
 // How assistive technologies read a TEdit. It is what the toolkit tells of
 // any line edit (name, role, states, text, caret, selection, editing, and the
 // events the field sends as it changes), except that
@@ -26,3 +28,5 @@
 // field is made. Later calls install nothing again, but put the translation
 // back in front where another handler of events took its place.
 void InstallEditAccessibility();
+
+}  // namespace workarounds
