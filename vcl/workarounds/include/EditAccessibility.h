@@ -18,7 +18,9 @@ namespace workarounds {
 //   the line without its last character);
 // - a character's box is where the field draws it, right to left too, and
 //   whatever the caret;
-// - a NUL is told as the stand-in U+2400, which the bus can carry.
+// - a NUL is told as the stand-in U+2400, which the bus can carry;
+// - a text it writes goes in the field's own way (WritableField), as the
+//   program's does.
 //
 // Installs that interface for every line edit, which in this program are the
 // TEdit fields, and puts the translation of their text events in front of
