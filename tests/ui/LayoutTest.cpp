@@ -60,13 +60,13 @@ bool IsOfKind(QWidget* widget, Kind kind) {
 
 QString Caption(QWidget* widget) {
     if (auto* label = dynamic_cast<TLabel*>(widget)) {
-        return label->text();
+        return QString::fromStdString(label->Caption());
     }
     if (auto* edit = dynamic_cast<TEdit*>(widget)) {
         return QString::fromStdString(edit->Text());
     }
     if (auto* button = dynamic_cast<TButton*>(widget)) {
-        return button->text();
+        return QString::fromStdString(button->Caption());
     }
     return {};
 }
@@ -86,7 +86,7 @@ void ExpectFont(const QFont& font) {
 using Layout = ShownForm1;
 
 TEST_F(Layout, WindowCaptionAndFrame) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Сумматор"));
+    EXPECT_EQ(form.Caption(), "Сумматор");
     EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
     // Without frame extents from the windowing system the client area takes
     // the stored outer size, so the frame is that size either way.

@@ -19,6 +19,9 @@
 #include "Utf8.h"
 #include "WindowGeometry.h"
 
+using controls::FromUtf8;
+using workarounds::NewFormAccessible;
+
 namespace {
 
 // Where windows may stand: each screen's area less the desktop's panels.
@@ -79,6 +82,14 @@ QPoint TForm::CentredOnMonitor(const QSize& size) const {
                              : forms::CentredIn(size, monitor).topLeft();
 }
 
+std::string TForm::Caption() const {
+    return QWidget::windowTitle().toStdString();
+}
+
+void TForm::SetCaption(std::string_view caption) {
+    QWidget::setWindowTitle(FromUtf8(caption));
+}
+
 void TForm::Close() {
     QWidget::close();
 }
@@ -115,8 +126,8 @@ void TForm::Place() {
 
 void TForm::setVisible(bool visible) {
     // Before the toolkit makes the native window, which takes the widget's
-    // geometry.
-    if (visible && !placed_) {
+    // geometry; a form read from no stored frame keeps the size it has.
+    if (visible && !placed_ && !designedFrame_.isEmpty()) {
         Place();
     }
     QWidget::setVisible(visible);

@@ -20,6 +20,8 @@
 #include "ScrolledText.h"
 #include "TForm.h"
 
+using workarounds::BusText;
+
 namespace shell {
 
 namespace {

@@ -30,6 +30,17 @@
 
 namespace shell {
 
+using controls::FailureHandler;
+using controls::SetFailureHandler;
+using workarounds::EndOnLostDisplay;
+using workarounds::InstallBusAnswers;
+using workarounds::InstallEditAccessibility;
+using workarounds::JoinAssistiveTechnologiesLater;
+using workarounds::RefuseUndrawableScreen;
+using workarounds::SharedIconStyle;
+using workarounds::ShowWithKnownFrame;
+using workarounds::TakeTheToolkitsUtf8Locale;
+
 // The file is named, not sought among the installed translations, so
 // starting stays quick.
 Runtime::Runtime(char* programName)

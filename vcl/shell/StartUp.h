@@ -48,7 +48,7 @@ constexpr int kDisplayConnectionSeconds = 8;
 // tells of a display that cannot be opened; `showFailure` shows what an event
 // handler throws.
 std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
-                                      FailureHandler showFailure);
+                                      controls::FailureHandler showFailure);
 
 // Step 5's first part: the toolkit's scale of each screen lowered, where a
 // window's `frame` (in device-independent pixels) would not fit that screen,

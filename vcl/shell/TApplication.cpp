@@ -17,6 +17,10 @@
 #include "TForm.h"
 #include "Utf8.h"
 
+using controls::FromUtf8;
+using controls::RunCatchingFailures;
+using controls::SetFailureHandler;
+
 TApplication* Application = nullptr;
 
 // What the application owns: the toolkit as the start leaves it running,

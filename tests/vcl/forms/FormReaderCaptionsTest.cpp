@@ -16,6 +16,7 @@
 #include "Published.h"
 #include "TButton.h"
 #include "TEdit.h"
+#include "TForm.h"
 #include "TLabel.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr std::string_view kDefinition = R"(object CaptionForm: TCaptionForm
 end
 )";
 
-class TCaptionForm : public QWidget {
+class TCaptionForm : public TForm {
 public:
     static constexpr std::string_view ClassName = "TCaptionForm";
     static constexpr std::string_view kResource = "captions.form";
@@ -102,7 +103,7 @@ TEST(FocusControl, MakesTheCaptionTheNameOfTheControlItNames) {
 TEST(FocusControl, LeavesTheCaptionAsItIs) {
     TCaptionForm form;
     form.Read(kDefinition);
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Число"));
+    EXPECT_EQ(form.Label1->Caption(), "Число");
     EXPECT_EQ(form.Label1->focusPolicy(), Qt::NoFocus);
 }
 
