@@ -48,8 +48,9 @@ const char* SkipZeros(const char* p, const char* end) noexcept {
 
 // Gathers at most eight hexadecimal digits, which fill 32 bits exactly. A
 // stray byte is caught once at the end rather than at every digit: its table
-// entry has bits above those of any digit. Unrolled, the loop of one to eight
-// rounds would spend more on choosing its remainder than on the digits.
+// entry has bits above those of any digit. Kept a plain loop: clang would
+// unroll its one to eight rounds four times over and add a loop for the
+// remainder, more code and branches than digits.
 [[gnu::always_inline]] inline Parsed HexDigits(const char* p, const char* end) noexcept {
     std::uint32_t value = 0;
     std::uint32_t seen = 0;
