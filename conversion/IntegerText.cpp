@@ -48,10 +48,13 @@ const char* SkipZeros(const char* p, const char* end) noexcept {
 
 // Gathers at most eight hexadecimal digits, which fill 32 bits exactly. A
 // stray byte is caught once at the end rather than at every digit: its table
-// entry has bits above those of any digit.
+// entry has bits above those of any digit. Kept a plain loop: clang would
+// unroll its one to eight rounds four times over and add a loop for the
+// remainder, more code and branches than digits.
 [[gnu::always_inline]] inline Parsed HexDigits(const char* p, const char* end) noexcept {
     std::uint32_t value = 0;
     std::uint32_t seen = 0;
+#pragma GCC unroll 1
     for (; p != end; ++p) {
         const std::uint32_t digit = integer_text::kHexDigits[static_cast<unsigned char>(*p)];
         seen |= digit;
@@ -60,47 +63,46 @@ const char* SkipZeros(const char* p, const char* end) noexcept {
     return seen > 0xF ? kInvalid : value;
 }
 
-// Past the leading zeros, a value in range has at most 10 digits, so an
-// overlong text is rejected before it is read.
-Parsed SignificantDecimal(const char* p, const char* end, std::uint64_t limit) noexcept {
+constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// The pattern of `magnitude`, negated modulo 2^32 for a "-": neither that nor
+// the later reading of the pattern as two's complement can overflow.
+constexpr std::uint64_t Pattern(std::uint64_t magnitude, bool negative) noexcept {
+    const auto pattern = static_cast<std::uint32_t>(magnitude);
+    return negative ? 0U - pattern : pattern;
+}
+
+// The digits after any sign, up to the end. Each reader is a leaf of its own,
+// reached by a jump from ReadAnyPattern: few values are live in it, so it
+// needs no register saved, and an invalid text spends nothing on the readers
+// it does not reach. Past the leading zeros a value in range has at most 10
+// decimal or 8 hexadecimal digits, so an overlong text is refused before it
+// is read.
+[[gnu::noinline]] Parsed ReadDecimal(const char* p, const char* end, bool negative) noexcept {
+    p = SkipZeros(p, end);
     if (static_cast<std::size_t>(end - p) > kMaxDecimalDigits) {
         return kInvalid;
     }
-    return DecimalDigits(p, end, limit);
+    const Parsed magnitude = DecimalDigits(p, end, negative ? kMax + 1 : kMax);
+    return magnitude == kInvalid ? kInvalid : Pattern(magnitude, negative);
 }
 
-Parsed SignificantHex(const char* p, const char* end) noexcept {
-    if (static_cast<std::size_t>(end - p) > kMaxHexDigits) {
-        return kInvalid;
-    }
-    return HexDigits(p, end);
-}
-
-constexpr bool IsX(char c) noexcept {
-    return c == 'x' || c == 'X';
-}
-
-constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// What follows the sign: the magnitude, or kInvalid. The common case, a
-// decimal without leading zero, is tested first.
-Parsed Magnitude(const char* p, const char* end, std::uint64_t decimalLimit) noexcept {
+// `p` is past the prefix; at least one digit must follow it.
+[[gnu::noinline]] Parsed ReadHex(const char* p, const char* end, bool negative) noexcept {
     if (p == end) {
         return kInvalid;
     }
-    if (DigitValue(*p) - 1 < 9) {
-        return SignificantDecimal(p, end, decimalLimit);
+    p = SkipZeros(p, end);
+    if (static_cast<std::size_t>(end - p) > kMaxHexDigits) {
+        return kInvalid;
     }
-    const char* hex = nullptr;
-    if (*p == '$' || IsX(*p)) {
-        hex = p + 1;
-    } else if (*p == '0' && end - p >= 2 && IsX(p[1])) {
-        hex = p + 2;
-    }
-    if (hex == nullptr) {
-        return SignificantDecimal(SkipZeros(p, end), end, decimalLimit);
-    }
-    return hex == end ? kInvalid : SignificantHex(SkipZeros(hex, end), end);
+    const Parsed pattern = HexDigits(p, end);
+    return pattern == kInvalid ? kInvalid : Pattern(pattern, negative);
+}
+
+// "x" or "X": setting bit 5 maps only those two bytes to "x".
+constexpr bool IsX(char c) noexcept {
+    return (static_cast<unsigned char>(c) | 0x20U) == 'x';
 }
 
 }  // namespace
@@ -118,16 +120,17 @@ std::uint64_t integer_text::ReadAnyPattern(std::string_view text) noexcept {
     }
     const bool negative = *p == '-';
     if (negative || *p == '+') {
-        ++p;
+        if (++p == end) {
+            return kInvalid;
+        }
     }
-    const Parsed magnitude = Magnitude(p, end, negative ? kMax + 1 : kMax);
-    if (magnitude == kInvalid) {
-        return kInvalid;
+    if (*p == '$' || IsX(*p)) {
+        return ReadHex(p + 1, end, negative);
     }
-    // Unsigned negation wraps modulo 2^32; neither it nor the later reading of
-    // the pattern as two's complement can overflow.
-    const auto pattern = static_cast<std::uint32_t>(magnitude);
-    return negative ? 0U - pattern : pattern;
+    if (*p == '0' && end - p >= 2 && IsX(p[1])) {
+        return ReadHex(p + 2, end, negative);
+    }
+    return ReadDecimal(p, end, negative);
 }
 
 void integer_text::ThrowNotAnInteger(std::string_view text) {

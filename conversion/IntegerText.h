@@ -55,11 +55,27 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
     return table;
 }();
 
+// The hexadecimal digits p[start] to p[size - 1], one to eight of them, which
+// fill 32 bits at most; a stray byte's entry has higher bits.
+[[gnu::always_inline]] inline std::uint64_t ShortHex(const char* p, std::size_t start,
+                                                     std::size_t size) noexcept {
+    std::uint32_t pattern = 0;
+    std::uint32_t seen = 0;
+    for (std::size_t i = start; i < size; ++i) {
+        const std::uint32_t digit = kHexDigits[static_cast<unsigned char>(p[i])];
+        seen |= digit;
+        pattern = pattern << 4 | digit;
+    }
+    return seen > 0xF ? kNotAnInteger : pattern;
+}
+
 // The 32-bit pattern that `text` stands for, or kNotAnInteger. A plain number
 // comes back in a register, where an optional would go through memory. The
-// shapes typed most, up to ten decimal digits without sign or leading zero
-// and "$" with one to eight digits, are read here, in the caller, where a call
-// would cost as much as the reading; every other text by ReadAnyPattern.
+// shapes typed most, up to ten bytes without spaces or leading zeros (decimal
+// digits, "-" and decimal digits, "$" or "0x" and hexadecimal digits), are
+// read here, in the caller, where a call would cost as much as the reading;
+// every other text by ReadAnyPattern. Each shape is tried only once the
+// shapes before it are ruled out, so the unsigned decimal pays for none.
 [[gnu::always_inline]] inline std::uint64_t ReadPattern(std::string_view text) noexcept {
     const char* const p = text.data();
     const std::size_t size = text.size();
@@ -77,15 +93,22 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
             return value > 0x7FFFFFFF ? kNotAnInteger : value;
         }
         if (p[0] == '$' && size - 2 < 8) {
-            // Eight digits fill 32 bits; a stray byte's entry has higher bits.
-            std::uint32_t pattern = 0;
-            std::uint32_t seen = 0;
-            for (std::size_t i = 1; i < size; ++i) {
-                const std::uint32_t digit = kHexDigits[static_cast<unsigned char>(p[i])];
-                seen |= digit;
-                pattern = pattern << 4 | digit;
+            return ShortHex(p, 1, size);
+        }
+        if (p[0] == '-' && size >= 2 && static_cast<unsigned char>(p[1]) - 1U - '0' < 9) {
+            // Nine digits at most: below 2^31, so no limit to check.
+            std::uint64_t magnitude = static_cast<unsigned char>(p[1]) - std::uint64_t{'0'};
+            for (std::size_t i = 2; i < size; ++i) {
+                const std::uint64_t digit = static_cast<unsigned char>(p[i]) - std::uint64_t{'0'};
+                if (digit > 9) {
+                    return kNotAnInteger;
+                }
+                magnitude = magnitude * 10 + digit;
             }
-            return seen > 0xF ? kNotAnInteger : pattern;
+            return static_cast<std::uint32_t>(0U - static_cast<std::uint32_t>(magnitude));
+        }
+        if (p[0] == '0' && size - 3 < 8 && (static_cast<unsigned char>(p[1]) | 0x20U) == 'x') {
+            return ShortHex(p, 2, size);
         }
     }
     return ReadAnyPattern(text);
@@ -99,7 +122,8 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
 
 // The value of `text`, or nothing when it breaks the grammar. Never throws and
 // never allocates.
-inline std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexcept {
+[[gnu::always_inline]] inline std::optional<std::int32_t> TryTextToInteger(
+    std::string_view text) noexcept {
     const std::uint64_t pattern = integer_text::ReadPattern(text);
     if (pattern >= integer_text::kNotAnInteger) {
         return std::nullopt;
@@ -109,7 +133,7 @@ inline std::optional<std::int32_t> TryTextToInteger(std::string_view text) noexc
 
 // The value of `text`; throws EConvertError quoting the whole text when it
 // breaks the grammar.
-inline std::int32_t TextToInteger(std::string_view text) {
+[[gnu::always_inline]] inline std::int32_t TextToInteger(std::string_view text) {
     const std::uint64_t pattern = integer_text::ReadPattern(text);
     if (pattern >= integer_text::kNotAnInteger) [[unlikely]] {
         integer_text::ThrowNotAnInteger(text);
