@@ -29,13 +29,30 @@ jobs=${JOBS:-$(nproc)}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/package.XXXXXX")
 xvfb_pid=""
 program_pid=""
+# The processes under PID, the deepest first.
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+# On the way out, however the run ends: the program and its display end
+# first, then whatever else the run still has going (a build of the two, when
+# the other failed or the run was interrupted), and a failure is status 1,
+# not the status of whatever a step was ended by.
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    local status=$? pid
+    set +e
+    for pid in $program_pid $xvfb_pid $(descendants $$); do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
     rm -rf "$scratch"
-    return 0
+    [ "$status" -eq 0 ] || exit 1
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 # shellcheck source=tests/support/checks.sh
 . tests/support/checks.sh
@@ -293,11 +310,15 @@ start_display() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+    # The display's file is made before the server starts, so that it is read
+    # only once it is there; the server writes its number into it.
+    : >"$scratch/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local display="" tries
     for ((tries = 0; tries < 500; tries++)); do
-        [ -s "$scratch/display" ] && IFS= read -r display <"$scratch/display" && break
+        IFS= read -r display <"$scratch/display" && [ -n "$display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.02
     done
     [ -n "$display" ] || { cat "$scratch/xvfb.log"; return 1; }
