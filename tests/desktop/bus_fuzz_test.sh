@@ -17,8 +17,8 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: bus_fuzz_test.sh EXECUTABLE BARE_FIELD}"
-bare=${2:?usage: bus_fuzz_test.sh EXECUTABLE BARE_FIELD}
+[ $# -eq 2 ] || summator_usage "EXECUTABLE BARE_FIELD"
+summator_setup "$1" --bare "$2"
 
 limit_ms=100
 memory_mib=64
@@ -61,25 +61,10 @@ short_texts() {
 }
 
 mebibyte() {
-    local text="$XS_DIR/mebibyte" clipboard waited
-    yes 'Hi. 12 $FF -5 ' | tr -d '\n' | head -c 1048576 >"$text"
+    local text="$XS_DIR/mebibyte"
+    sentences "$text" 1048576
     start
-    xs_click "$first"
-    xs_wait_focus "$first"
-    xclip -quiet -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
-    clipboard=$!
-    waited=0
-    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
-        xs_tick waited || xs_fail "cannot set the clipboard"
-    done
-    xs_key ctrl+a ctrl+v
-    # shellcheck disable=SC2034  # counted by xs_tick, through its name
-    waited=0
-    until xs_try characters "$first" && [ "${XS_REPLY[0]}" = 1048576 ]; do
-        xs_tick waited || xs_fail "the mebibyte is not pasted"
-    done
-    kill "$clipboard" 2>/dev/null
-    wait "$clipboard" 2>/dev/null
+    xs_paste_file "$first" "$text" 1048576
     fuzz 150 6000 --keep-text --change-limit-ms=1000
     still_answers
 }

@@ -28,15 +28,11 @@ SR_TIMEOUT=1 sr_expect "heard within a second of a key" "Слагаемое 2 te
 
 # A field of 100,000 characters, pasted.
 text="$SR_DIR/long"
-yes 'Hi. 12 $FF -5 ' | tr -d '\n' | head -c 100000 >"$text"
-xclip -quiet -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
-clipboard=$!
-sr_wait_for 10 xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 ||
-    sr_fail "cannot set the clipboard"
+sentences "$text" 100000
+XS_TIMEOUT=10 xs_offer_clipboard_file "$text"
 sr_key ctrl+a ctrl+v
 sleep 2
-kill "$clipboard" 2>/dev/null
-wait "$clipboard" 2>/dev/null
+xs_end_clipboard
 
 # Flat review on the keypad (numbers off): the line, its words and its
 # characters, each key a question of the field's text and its boxes.

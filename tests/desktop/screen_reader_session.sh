@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 # shellcheck shell=bash
-# A private desktop session with a real screen reader: Xvfb, a D-Bus session
-# bus (which starts the accessibility bus when asked), speech-dispatcher with
-# its sound going nowhere, and Orca, whose debug output tells what it says.
+# A private desktop session with a real screen reader: the display and the
+# D-Bus session of tests/support/desktop.sh (where the session bus starts the
+# accessibility bus when asked), speech-dispatcher with its sound going
+# nowhere, and Orca, whose debug output tells what it says.
 #
-# Source it from a bash script. Needs Xvfb (xvfb), dbus-daemon (dbus),
-# speech-dispatcher, orca and xdotool.
+# Source it from a bash script. Needs what desktop.sh needs, and
+# speech-dispatcher and orca.
 #
 #   . tests/desktop/screen_reader_session.sh
 #   sr_adopt_orphans "$0" "$@"    # first: starts the script again
@@ -37,6 +38,9 @@
 # - Nothing is read from the user's home or desktop: HOME and the XDG folders
 #   are the session's own, so Orca starts with its defaults and no setup.
 # - SR_KEEP=1 keeps the session's folder, with the logs of every process.
+
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
 
 SR_TIMEOUT=${SR_TIMEOUT:-15}
 SR_START_TIMEOUT=${SR_START_TIMEOUT:-60}
@@ -92,10 +96,6 @@ sr_wait_for() {
     done
 }
 
-sr_readable() {
-    [ -s "$1" ]
-}
-
 sr_start() {
     local tool
     for tool in Xvfb dbus-daemon speech-dispatcher orca xdotool; do
@@ -105,27 +105,13 @@ sr_start() {
         printf 'SKIPPED: Orca runs already for this user, and it allows one instance a user\n' >&2
         exit 77
     fi
-    SR_DIR=$(mktemp -d "${TMPDIR:-/tmp}/screen-reader.XXXXXX") || sr_fail "no temporary folder"
+    XS_TIMEOUT=10 xs_start_x 1280x1024x24
     trap sr_cleanup EXIT
-    export HOME="$SR_DIR/home" XDG_CONFIG_HOME="$SR_DIR/config" XDG_DATA_HOME="$SR_DIR/data" \
-        XDG_CACHE_HOME="$SR_DIR/cache" XDG_RUNTIME_DIR="$SR_DIR/runtime"
+    SR_DIR=$XS_DIR
+    export HOME="$SR_DIR/home"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
-        3>"$SR_DIR/display" >"$SR_DIR/xvfb.log" 2>&1 &
-    SR_PIDS+=($!)
-    sr_wait_for 10 sr_readable "$SR_DIR/display" || sr_fail "Xvfb gave no display"
-    DISPLAY=":$(<"$SR_DIR/display")"
-    export DISPLAY
-
-    dbus-daemon --session --nofork --print-address=3 3>"$SR_DIR/bus" >"$SR_DIR/dbus.log" 2>&1 &
-    SR_PIDS+=($!)
-    sr_wait_for 10 sr_readable "$SR_DIR/bus" || sr_fail "no D-Bus session bus"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SR_DIR/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    unset QT_ACCESSIBILITY
+    XS_TIMEOUT=10 xs_start_session_bus
 
     sr_start_speech
     [ -n "${SR_READER_LATER:-}" ] || sr_start_orca
@@ -211,7 +197,8 @@ sr_program_ends() {
 
 sr_cleanup() {
     sr_stop_program
-    # Last started, first ended: Orca, speech-dispatcher, the bus, the display.
+    # Last started, first ended: Orca and speech-dispatcher; then the bus and
+    # the display.
     local i pid
     for ((i = ${#SR_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${SR_PIDS[i]}
@@ -223,12 +210,7 @@ sr_cleanup() {
             wait "$pid"
         } 2>/dev/null
     done
-    if [ -n "${SR_KEEP:-}" ]; then
-        printf 'kept %s\n' "$SR_DIR" >&2
-    elif [ -n "$SR_DIR" ]; then
-        rm -rf "$SR_DIR"
-    fi
-    return 0
+    XS_KEEP=${SR_KEEP:-${XS_KEEP:-}} xs_cleanup
 }
 
 sr_gone() {

@@ -82,26 +82,11 @@ every_question() {
 # A mebibyte of short sentences, pasted from a file: the shell would take
 # long over so long a text.
 mebibyte() {
-    local text="$XS_DIR/mebibyte" field clipboard waited
-    yes 'Hi. 12 $FF -5 ' | tr -d '\n' | head -c 1048576 >"$text"
+    local text="$XS_DIR/mebibyte" field
+    sentences "$text" 1048576
     start
     for field in "$first" "$second" "$sum"; do
-        xs_click "$field"
-        xs_wait_focus "$field"
-        xclip -quiet -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
-        clipboard=$!
-        waited=0
-        until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
-            xs_tick waited || xs_fail "cannot set the clipboard"
-        done
-        xs_key ctrl+a ctrl+v
-        # shellcheck disable=SC2034  # counted by xs_tick, through its name
-        waited=0
-        until xs_try characters "$field" && [ "${XS_REPLY[0]}" = 1048576 ]; do
-            xs_tick waited || xs_fail "the mebibyte is not pasted"
-        done
-        kill "$clipboard" 2>/dev/null
-        wait "$clipboard" 2>/dev/null
+        xs_paste_file "$field" "$text" 1048576
         ask "$field" "a mebibyte" 40
         still_answers
     done

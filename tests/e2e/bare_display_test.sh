@@ -183,13 +183,8 @@ exit_ends_the_program() {
 ends_without_its_window() {
     local how=$1 line=$2 display=$DISPLAY server=""
     if [ "$how" = killed ]; then
-        local folder="$XS_DIR/killed.$BASHPID"
-        mkdir "$folder" || xs_fail "no folder for the killed server"
-        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
-            3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
-        server=$!
-        xs_wait_line "$folder/display" "$server" Xvfb
-        display=":$REPLY"
+        xs_start_server "killed.$BASHPID" 1280x800x24
+        server=$XS_SERVER display=$REPLY
     fi
     XS_LOG="$XS_DIR/program.$BASHPID.log"
     DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON="" "$program" >/dev/null 2>"$XS_LOG" &
@@ -197,7 +192,7 @@ ends_without_its_window() {
     # shellcheck disable=SC2034  # xs_tick counts it
     local waited=0 window=""
     until window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$XS_PID" 2>/dev/null); do
-        xs_tick waited || { xs_end "$server"; xs_fail "no window on display $display"; }
+        xs_tick waited || xs_fail "no window on display $display"
     done
     case $how in
     killed)

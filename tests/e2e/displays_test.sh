@@ -13,8 +13,8 @@ here=$(dirname "$0")
 . "$here/../support/desktop.sh"
 . "$here/../support/summator.sh"
 
-program=${1:?usage: displays_test.sh EXECUTABLE monitors|changes|desktop_text|depth BITS}
-suite=${2:?usage: displays_test.sh EXECUTABLE monitors|changes|desktop_text|depth BITS}
+[ $# -ge 2 ] || summator_usage "EXECUTABLE monitors|changes|desktop_text|depth BITS"
+suite=$2
 
 # geometry_of XWINDOW: XS_FRAME its WxH+L+T on the screen.
 geometry_of() {
@@ -251,7 +251,7 @@ with_desktop_font() {
 
 case $suite in
     monitors)
-        xs_start_display 3200x1080x24
+        summator_setup "$1" --screen 3200x1080x24
         # Two monitors side by side, as the RandR monitors of one screen:
         # "left" 1280 x 800, "right" 1920 x 1080 beside it. The window's
         # stored place is on "left". A factor that "left" cannot hold is
@@ -284,7 +284,7 @@ case $suite in
         done
         ;;
     changes)
-        xs_start_display 1920x1200x24
+        summator_setup "$1" --screen 1920x1200x24
         if ! xrandr --newmode 800x600 38.25 800 832 912 1024 600 603 607 624 -hsync +vsync ||
             ! xrandr --addmode screen 800x600; then
             xs_fail "cannot add a mode of 800 x 600"
@@ -297,17 +297,18 @@ case $suite in
         # The same under a window manager, which frames the window: the
         # frame comes back on.
         xrandr --output screen --mode 1920x1200 || xs_fail "cannot restore the screen"
-        xs_start_window_manager "$here/openbox-rc.xml"
+        xs_start_window_manager
         xs_run_case "under a window manager, the screen shrinks: the frame comes back on" \
             the_screen_shrinks
         ;;
     depth)
-        bits=${3:?usage: displays_test.sh EXECUTABLE depth BITS}
-        xs_start_display "1024x768x$bits"
+        bits=${3:-}
+        [ -n "$bits" ] || summator_usage "EXECUTABLE depth BITS"
+        summator_setup "$1" --screen "1024x768x$bits"
         xs_run_case "at a depth of $bits bits" on_depth "$bits"
         ;;
     desktop_text)
-        xs_start_display 1920x1200x24
+        summator_setup "$1" --screen 1920x1200x24
         rows=(
             "GNOME's font twice the toolkit's|GNOME|18|1116x338+302+108|306x54|98x50"
             "GNOME's font smaller than the toolkit's|GNOME|6|558x169+302+108|153x27|49x25"

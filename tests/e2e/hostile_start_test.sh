@@ -19,7 +19,7 @@ sanitized=${3:-no}
 limit=10
 
 xs_start_display 1280x800x24
-xs_start_window_manager "$here/openbox-rc.xml"
+xs_start_window_manager
 
 # Servers that are no X server, on ports of their own: one that takes the
 # connection and says nothing, one that answers with noise.
@@ -64,12 +64,9 @@ entry = struct.pack(">H", 0xFFFF) + counted(b"") + counted(b"") + \
     counted(b"MIT-MAGIC-COOKIE-1") + counted(os.urandom(16))
 open(sys.argv[1], "wb").write(entry)
 ' "$XS_DIR/cookie" || xs_fail "no cookie"
-Xvfb -displayfd 3 -screen 0 640x480x24 -auth "$XS_DIR/cookie" -nolisten tcp -noreset \
-    3>"$XS_DIR/guarded.display" >"$XS_DIR/guarded.log" 2>&1 &
-guarded_pid=$!
-xs_wait_line "$XS_DIR/guarded.display" "$guarded_pid" "the guarded Xvfb"
-guarded=":$REPLY"
-trap 'xs_end "$silent_pid"; xs_end "$noise_pid"; xs_end "$guarded_pid"; xs_cleanup' EXIT
+xs_start_server guarded 640x480x24 -auth "$XS_DIR/cookie"
+guarded=$REPLY
+trap 'xs_end "$silent_pid"; xs_end "$noise_pid"; xs_cleanup' EXIT
 
 # run EXE ULIMIT [NAME=VALUE...]: starts EXE in that environment, with the
 # limit set (ulimit's option and value, or "-"); XS_PID, XS_LOG.

@@ -15,15 +15,10 @@ here=$(dirname "$0")
 . "$here/../support/desktop.sh"
 . "$here/../support/summator.sh"
 
-program=${1:?usage: scale_factor_test.sh EXECUTABLE [window_manager] [small_screen]}
+[ $# -ge 1 ] || summator_usage "EXECUTABLE [window_manager] [small_screen]"
 managed=${2:-}
 small=${3:-}
-if [ -n "$small" ]; then
-    xs_start_display 1280x800x24
-else
-    xs_start_display
-fi
-[ -z "$managed" ] || xs_start_window_manager "$here/openbox-rc.xml"
+summator_setup "$1" ${small:+--screen 1280x800x24} ${managed:+--window-manager}
 
 # Each case: its name, the desktop's settings, and where the window shows, in
 # X pixels, on a bare server and under the window manager (its outer frame).

@@ -13,7 +13,7 @@ here=$(dirname "$0")
 summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE [mutter|kwin|xfwm4]}"
 manager=${2:-openbox}
 if [ "$manager" = openbox ]; then
-    xs_start_window_manager "$here/openbox-rc.xml"
+    xs_start_window_manager
 else
     xs_start_desktop_manager "$manager"
 fi

@@ -20,25 +20,19 @@ first="text:Слагаемое 1"
 sum="text:Сумма"
 XS_TIMEOUT=20
 
-cpu_ticks() {
-    local stat fields
-    read -r stat <"/proc/$XS_PID/stat"
-    stat=${stat##*) }
-    read -ra fields <<<"$stat"
-    echo $((fields[11] + fields[12]))
-}
-
 # step_ms KEY...: REPLY how long the program works on the keys, in ms: until
 # its processor time last moved before standing still for half a second.
 step_ms() {
     local started last now changed quiet=0 waited=0
-    last=$(cpu_ticks)
+    xs_cpu_ticks
+    last=$REPLY
     started=$EPOCHREALTIME
     changed=$started
     xs_key "$@"
     while ((quiet < 10)); do
         sleep 0.05
-        now=$(cpu_ticks)
+        xs_cpu_ticks
+        now=$REPLY
         if ((now == last)); then
             quiet=$((quiet + 1))
         else
@@ -76,12 +70,7 @@ paste_case() {
     xs_type 1
     xs_key shift+Tab
     xs_type 12
-    xclip -quiet -i -selection clipboard -t UTF8_STRING <"$file" >/dev/null 2>&1 &
-    XS_CLIPBOARD_PID=$!
-    local waited=0
-    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
-        xs_tick waited || xs_fail "cannot set the clipboard"
-    done
+    xs_offer_clipboard_file "$file"
     local times=()
     step_ms ctrl+v
     times+=("$REPLY")
@@ -133,12 +122,7 @@ paste_case() {
 spaces_and_one() {
     xs_start_program "$executable"
     xs_wait_focus "$first"
-    xclip -quiet -i -selection clipboard -t UTF8_STRING <"$texts/spaces" >/dev/null 2>&1 &
-    XS_CLIPBOARD_PID=$!
-    local waited=0
-    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
-        xs_tick waited || xs_fail "cannot set the clipboard"
-    done
+    xs_offer_clipboard_file "$texts/spaces"
     step_ms ctrl+v
     xs_ask characters "$first"
     xs_expect "the million spaces and 1, pasted" 1000001 "${XS_REPLY[0]}"

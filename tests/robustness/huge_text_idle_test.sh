@@ -17,21 +17,15 @@ idle_seconds=10
 ticks_per_second=$(getconf CLK_TCK)
 ticks_allowed=$((ticks_per_second * idle_seconds / 100))
 
-cpu_ticks() {
-    local stat fields
-    read -r stat <"/proc/$XS_PID/stat"
-    stat=${stat##*) }
-    read -ra fields <<<"$stat"
-    echo $((fields[11] + fields[12]))
-}
-
 # Waits until the program has taken no processor time for a second.
 wait_quiet() {
     local last now quiet=0 waited=0
-    last=$(cpu_ticks)
+    xs_cpu_ticks
+    last=$REPLY
     while ((quiet < 10)); do
         sleep 0.1
-        now=$(cpu_ticks)
+        xs_cpu_ticks
+        now=$REPLY
         if ((now == last)); then
             quiet=$((quiet + 1))
         else
@@ -51,20 +45,17 @@ idle_mebibyte() {
 
     xs_start_program "$executable"
     xs_wait_focus "text:Слагаемое 1"
-    xclip -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
-    local clipboard=$! waited=0
-    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
-        xs_tick waited || xs_fail "cannot set the clipboard"
-    done
+    xs_offer_clipboard_file "$text"
     xs_key ctrl+v
     wait_quiet
-    kill "$clipboard" 2>/dev/null
-    wait "$clipboard" 2>/dev/null
+    xs_end_clipboard
 
     local before spent
-    before=$(cpu_ticks)
+    xs_cpu_ticks
+    before=$REPLY
     sleep "$idle_seconds"
-    spent=$(($(cpu_ticks) - before))
+    xs_cpu_ticks
+    spent=$((REPLY - before))
     printf 'idle with the focus: %d of %d ticks in %d s\n' "$spent" \
         $((ticks_per_second * idle_seconds)) "$idle_seconds"
     ((spent <= ticks_allowed)) ||

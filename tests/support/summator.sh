@@ -8,12 +8,17 @@
 #
 #   . tests/support/desktop.sh
 #   . tests/support/summator.sh
-#   summator_setup EXECUTABLE    # starts the desktop (xs_start_display)
+#   summator_setup EXECUTABLE [--bare PROGRAM] [--screen SCREEN] [--window-manager]
+#                                # the program (and a bare toolkit program to
+#                                # compare with, in `bare`); starts the desktop
+#                                # (xs_start_display SCREEN), and openbox
+#   summator_usage USAGE         # the script's usage, status 2
 #   start                        # the program, its window with the focus in Edit1
 #   set_field "$first" 12        # clicks into a field and replaces its text
 #   expect_field "$sum" 12       # waits for the field's text, else a failure
 #   expect_error_box "'12a' is not a valid integer value."
 #   shown_boxes                  # XS_COUNT: how many error boxes show
+#   sentences FILE BYTES         # FILE: BYTES of short sentences with numbers
 
 caption="Сумматор"
 # The application's title, which captions the error box: the executable's
@@ -28,9 +33,27 @@ clear="push button:Очистить"
 quit="push button:Выход"
 box="alert:$title"
 
+summator_usage() {
+    printf 'usage: %s %s\n' "$(basename "$0")" "$1" >&2
+    exit 2
+}
+
 summator_setup() {
-    program=$1
-    xs_start_display
+    program=${1:?summator_setup: no executable}
+    bare=""
+    shift
+    local screen=() managed=""
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --bare) bare=${2:?summator_setup: --bare names no program} && shift ;;
+            --screen) screen=("${2:?summator_setup: --screen names no screen}") && shift ;;
+            --window-manager) managed=yes ;;
+            *) xs_fail "summator_setup: no option $1" ;;
+        esac
+        shift
+    done
+    xs_start_display "${screen[@]}"
+    [ -z "$managed" ] || xs_start_window_manager
 }
 
 # Starts the program and waits for its window to give the first addend the
@@ -75,4 +98,8 @@ expect_error_box() {
 
 shown_boxes() {
     xs_count "$box"
+}
+
+sentences() {
+    yes 'Hi. 12 $FF -5 ' | tr -d '\n' | head -c "$2" >"$1"
 }
