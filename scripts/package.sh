@@ -309,7 +309,9 @@ installed_program_ends_on_exit() (
     . tests/support/desktop.sh
     xs_start_x 1280x1024x24
     xs_start_program "$root/usr/bin/summator"
-    XS_TIMEOUT=10 xs_wait_x_window Сумматор
+    # shellcheck source=tests/support/summator.sh
+    . tests/support/summator.sh
+    XS_TIMEOUT=10 xs_wait_x_window "$caption"
     local window=$XS_WINDOW
     xs_wait_keyboard "$window"
     # The window offers its icon at several sizes, for dense screens too; the

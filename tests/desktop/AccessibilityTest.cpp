@@ -18,6 +18,7 @@
 #include "TEdit.h"
 #include "TLabel.h"
 #include "Unit1.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -91,15 +92,14 @@ struct ControlRow {
 // speaks a labelling caption in place of the field's own name, so neither
 // caption labels its field: each addend is heard by its own name.
 TEST_F(AccessibleForm1, KnowsEachFieldAndButtonByItsCaption) {
+    using window_table::Of;
     const std::vector<ControlRow> rows = {
-        {"first addend", form.Edit1, QAccessible::EditableText, QStringLiteral("Слагаемое 1"),
-         nullptr},
-        {"second addend", form.Edit2, QAccessible::EditableText, QStringLiteral("Слагаемое 2"),
-         nullptr},
-        {"sum", form.Edit3, QAccessible::EditableText, QStringLiteral("Сумма"), form.Label4},
-        {"equals", form.Button1, QAccessible::Button, QStringLiteral("="), nullptr},
-        {"exit", form.Button2, QAccessible::Button, QStringLiteral("Выход"), nullptr},
-        {"clear", form.Button3, QAccessible::Button, QStringLiteral("Очистить"), nullptr},
+        {"first addend", form.Edit1, QAccessible::EditableText, Of("Edit1").name, nullptr},
+        {"second addend", form.Edit2, QAccessible::EditableText, Of("Edit2").name, nullptr},
+        {"sum", form.Edit3, QAccessible::EditableText, Of("Edit3").name, form.Label4},
+        {"equals", form.Button1, QAccessible::Button, Of("Button1").name, nullptr},
+        {"exit", form.Button2, QAccessible::Button, Of("Button2").name, nullptr},
+        {"clear", form.Button3, QAccessible::Button, Of("Button3").name, nullptr},
     };
     for (const ControlRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -13,11 +13,13 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EditAccessibility.h"
 #include "TEdit.h"
 #include "Unit1.h"
+#include "WindowTable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +91,9 @@ protected:
         QAccessible::installUpdateHandler(nullptr);
     }
 
-    QAccessibleInterface* Field(const QString& name) {
+    // The field that the window table names OBJECT, found by its accessible name.
+    QAccessibleInterface* Field(std::string_view object) {
+        const QString name = window_table::Of(object).name;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
@@ -122,7 +126,7 @@ TEST_F(AccessibleFields, TellTheirWholeTextAsOneRunOfAttributes) {
         {"the lowest sum", QStringLiteral("-2147483648"), 11},
         {"Cyrillic", QStringLiteral("Сумма"), 5},
     };
-    QAccessibleInterface* field = Field(QStringLiteral("Сумма"));
+    QAccessibleInterface* field = Field("Edit3");
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
     ASSERT_NE(text, nullptr);
@@ -145,9 +149,9 @@ TEST_F(AccessibleFields, TellTheirWholeTextAsOneRunOfAttributes) {
 // Entered by Tab, a field is focused with its whole text selected and the
 // caret at its end, and says so.
 TEST_F(AccessibleFields, TellTheirValueSelectionCaretAndStates) {
-    Edit(Field(QStringLiteral("Слагаемое 2")))->SetText("$FF");
+    Edit(Field("Edit2"))->SetText("$FF");
     QTest::keyClick(&form, Qt::Key_Tab);
-    QAccessibleInterface* field = Field(QStringLiteral("Слагаемое 2"));
+    QAccessibleInterface* field = Field("Edit2");
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(Edit(field)->hasFocus());
 
@@ -177,7 +181,7 @@ TEST_F(AccessibleFields, TellTheirValueSelectionCaretAndStates) {
 // Typing sends the text and caret events that a screen reader echoes, and the
 // field it names already tells the run over its new text.
 TEST_F(AccessibleFields, FollowTypingWithTextAndCaretEvents) {
-    QAccessibleInterface* field = Field(QStringLiteral("Слагаемое 1"));
+    QAccessibleInterface* field = Field("Edit1");
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(Edit(field)->hasFocus());
     QTest::keyClicks(Edit(field), QStringLiteral("$F"));
@@ -217,7 +221,7 @@ TEST_F(AccessibleFields, PlaceEachCharacterWhereTheFieldDrawsIt) {
         {"caret amid Cyrillic", QStringLiteral("Сумма"), 2, 0},
         {"a long text scrolled to its end", QString(40, QLatin1Char('9')), 40, 30},
     };
-    QAccessibleInterface* field = Field(QStringLiteral("Слагаемое 1"));
+    QAccessibleInterface* field = Field("Edit1");
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
     for (const Row& row : rows) {
@@ -274,7 +278,7 @@ TEST_F(AccessibleFields, AreEditedThroughTheirInterface) {
          [](QAccessibleInterface* f) { f->setText(QAccessible::Value, QStringLiteral("12a")); },
          QStringLiteral("12a")},
     };
-    QAccessibleInterface* field = Field(QStringLiteral("Слагаемое 2"));
+    QAccessibleInterface* field = Field("Edit2");
     ASSERT_NE(field, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -323,8 +327,8 @@ TEST_F(AccessibleFields, AnswerEveryTextQuestionInCharacters) {
         {&QAccessibleTextInterface::textBeforeOffset, "before"},
         {&QAccessibleTextInterface::textAfterOffset, "after"},
     };
-    for (const QString& name : {u"Слагаемое 1"_s, u"Слагаемое 2"_s, u"Сумма"_s}) {
-        QAccessibleInterface* field = Field(name);
+    for (const char* object : {"Edit1", "Edit2", "Edit3"}) {
+        QAccessibleInterface* field = Field(object);
         ASSERT_NE(field, nullptr);
         QAccessibleTextInterface* text = field->textInterface();
         for (const Row& row : rows) {
@@ -336,7 +340,7 @@ TEST_F(AccessibleFields, AnswerEveryTextQuestionInCharacters) {
             for (const auto& [boundary, boundaryName] : boundaries) {
                 for (const auto& [question, questionName] : questions) {
                     for (int offset = -1; offset <= row.characters + 1; ++offset) {
-                        SCOPED_TRACE(name.toStdString() + ", " + row.name + ", " + boundaryName +
+                        SCOPED_TRACE(std::string(object) + ", " + row.name + ", " + boundaryName +
                                      " " + questionName + " offset " + std::to_string(offset));
                         int start = -2;
                         int end = -2;
@@ -391,7 +395,7 @@ TEST_F(AccessibleFields, TellWordsCharactersAndSentences) {
          u"\u05E9\u05DC\u05D5\u05DD"_s, 0, 4},
         {"the caret's word", u"12 34"_s, QAccessible::WordBoundary, -2, u"34"_s, 3, 5},
     };
-    QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
+    QAccessibleInterface* field = Field("Edit1");
     ASSERT_NE(field, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -408,7 +412,7 @@ TEST_F(AccessibleFields, TellWordsCharactersAndSentences) {
 
 // The caret, the selection and the attribute run count characters too.
 TEST_F(AccessibleFields, CountCaretAndSelectionInCharacters) {
-    QAccessibleInterface* field = Field(u"Слагаемое 2"_s);
+    QAccessibleInterface* field = Field("Edit2");
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
     Edit(field)->SetText(Smiling.toStdString());
@@ -436,7 +440,7 @@ TEST_F(AccessibleFields, CountCaretAndSelectionInCharacters) {
 // A NUL, which the bus cannot carry, is told as its stand-in, one for one;
 // the field keeps its text.
 TEST_F(AccessibleFields, TellANulAsItsStandIn) {
-    QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
+    QAccessibleInterface* field = Field("Edit1");
     ASSERT_NE(field, nullptr);
     Edit(field)->SetText(WithNul.toStdString());
     const QString shown = u"12\u24003"_s;
@@ -452,7 +456,7 @@ TEST_F(AccessibleFields, TellANulAsItsStandIn) {
 
 // Text events name their place in characters and carry what the bus can.
 TEST_F(AccessibleFields, TellTextEventsInCharacters) {
-    QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
+    QAccessibleInterface* field = Field("Edit1");
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(Edit(field)->hasFocus());
     Edit(field)->SetText(Smiling.toStdString());
@@ -493,7 +497,7 @@ TEST_F(AccessibleFields, PlaceCharactersAlikeWhereverTheCaretIs) {
         {"digits beyond 16 bits", DoubleStruck, {0, 1, 2, 3, 4}},
         {"a combining mark", Accented, {0, 2}},
     };
-    QAccessibleInterface* field = Field(u"Сумма"_s);
+    QAccessibleInterface* field = Field("Edit3");
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
     for (const Row& row : rows) {
@@ -563,7 +567,7 @@ TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteAtOnce) {
         {"sentences", u"Hi. 12 $FF -5 "_s},
         {"right to left and beyond 16 bits", u"Hi. 12 \u05E9\u05DC\u05D5\u05DD \U0001F600 "_s},
     };
-    QAccessibleInterface* field = Field(u"Слагаемое 1"_s);
+    QAccessibleInterface* field = Field("Edit1");
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
     for (const Row& row : rows) {

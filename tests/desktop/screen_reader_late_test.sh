@@ -13,18 +13,20 @@ program=${1:?usage: screen_reader_late_test.sh PROGRAM}
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR
 . "$here/screen_reader_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
 sr_adopt_orphans "$0" "$@"
 
 SR_READER_LATER=1 sr_start
 sr_start_program "$program"
-sr_wait_for 10 xdotool search --onlyvisible --name '^Сумматор$' >/dev/null ||
+sr_wait_for 10 xdotool search --onlyvisible --name "^$caption\$" >/dev/null ||
     sr_fail "the window did not show"
 sleep 1
 
 sr_start_orca
 sr_mark
 sr_key Tab
-SR_TIMEOUT=1 sr_expect "heard within a second of a key" "Слагаемое 2 text."
+SR_TIMEOUT=1 sr_expect "heard within a second of a key" "${second#*:} text."
 
 # A field of 100,000 characters, pasted.
 text="$SR_DIR/long"
@@ -41,7 +43,7 @@ for key in KP_Up KP_Begin KP_Right KP_Right KP_Left KP_Down KP_Next KP_Next KP_E
     sr_mark
     began=$(date +%s%N)
     sr_key "$key"
-    if SR_ANSWER_TIMEOUT=1 sr_answers "Сумматор"; then
+    if SR_ANSWER_TIMEOUT=1 sr_answers "$caption"; then
         SR_PASSED=$((SR_PASSED + 1))
         printf 'flat review %s: the window answered after %d ms\n' "$key" \
             $((($(date +%s%N) - began) / 1000000))

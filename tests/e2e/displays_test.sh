@@ -269,12 +269,12 @@ case $suite in
         xs_run_case "the plain start" plain_start "$side_by_side"
         plain_peak=$(<"$XS_DIR/plain-peak")
         rows=(
-            "no factor|$side_by_side||left|558x169+302+108"
+            "no factor|$side_by_side||left|$designed_frame"
             "left 1000, right 1|$side_by_side|left=1000;right=1|left|1275x386+5+247"
             "1000 by position|$side_by_side|1000|left|1275x386+5+247"
             "left 1e308|$side_by_side|left=1e308|left|1275x386+5+247"
             "left 2, right 3|$side_by_side|left=2;right=3|left|1116x338+164+216"
-            "right 1000 only|$side_by_side|right=1000|left|558x169+302+108"
+            "right 1000 only|$side_by_side|right=1000|left|$designed_frame"
             "the wide one first at 1000|$wide_first|wide=1000;narrow=1000|wide|1913x579+7+370"
             "stacked at 1000|$stacked|top=1000;bottom=1000|top|1020x309+4+197"
         )
@@ -311,10 +311,10 @@ case $suite in
         summator_setup "$1" --screen 1920x1200x24
         rows=(
             "GNOME's font twice the toolkit's|GNOME|18|1116x338+302+108|306x54|98x50"
-            "GNOME's font smaller than the toolkit's|GNOME|6|558x169+302+108|153x27|49x25"
-            "GNOME's font as the toolkit's|GNOME|9|558x169+302+108|153x27|49x25"
+            "GNOME's font smaller than the toolkit's|GNOME|6|$designed_frame|153x27|49x25"
+            "GNOME's font as the toolkit's|GNOME|9|$designed_frame|153x27|49x25"
             "KDE's font twice the toolkit's|KDE|18|1116x338+302+108|306x54|98x50"
-            "KDE's font smaller than the toolkit's|KDE|7|558x169+302+108|153x27|49x25"
+            "KDE's font smaller than the toolkit's|KDE|7|$designed_frame|153x27|49x25"
             "Xfce's font twice the toolkit's|XFCE|18|1116x338+302+108|306x54|98x50"
             "a font too large for the screen grows the window as far as it fits|GNOME|60|1918x581+2+108|525x92|168x85"
         )

@@ -36,13 +36,13 @@ if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
     half="279x85+151+54|279x85+151+54"
     three_quarters="419x127+227+81|419x127+227+81"
 else
-    half="558x169+302+108|558x169+302+108"
-    three_quarters="558x169+302+108|558x169+302+108"
+    half="$designed_frame|$designed_frame"
+    three_quarters="$designed_frame|$designed_frame"
 fi
 cases=(
     "scale factor 0.5|QT_SCALE_FACTOR=0.5|$half"
     "scale factor 0.75|QT_SCALE_FACTOR=0.75|$three_quarters"
-    "scale factor 1|QT_SCALE_FACTOR=1|558x169+302+108|558x169+302+108"
+    "scale factor 1|QT_SCALE_FACTOR=1|$designed_frame|$designed_frame"
     "scale factor 1.25|QT_SCALE_FACTOR=1.25|698x211+378+135|698x211+378+135"
     "scale factor 1.5|QT_SCALE_FACTOR=1.5|837x254+453+162|837x254+453+162"
     "scale factor 2|QT_SCALE_FACTOR=2|1116x338+604+216|1116x338+604+216"
@@ -59,21 +59,22 @@ cases=(
 # factor below 1 is taken as 1: by the program on Qt 6.4, which cannot paint
 # there, by the toolkit itself on Qt 6.8.
 small_cases=(
-    "scale factor 1 where the screen holds the window|QT_SCALE_FACTOR=1|558x169+302+108|558x169+302+108"
+    "scale factor 1 where the screen holds the window|QT_SCALE_FACTOR=1|$designed_frame|$designed_frame"
     "scale factor 1.5 comes in from the right edge|QT_SCALE_FACTOR=1.5|837x254+443+162|837x254+443+162"
     "scale factor 2 comes in from the right edge|QT_SCALE_FACTOR=2|1116x338+164+216|1116x338+164+216"
     "scale factor 3 is lowered to the largest that fits|QT_SCALE_FACTOR=3|1275x386+5+247|1275x386+5+247"
     "scale factor 1000|QT_SCALE_FACTOR=1000|1275x386+5+247|1275x386+5+247"
     "scale factor 1e308|QT_SCALE_FACTOR=1e308|1275x386+5+247|1275x386+5+247"
     "the screen's factor 1e308|QT_SCREEN_SCALE_FACTORS=1e308|1275x386+5+247|1275x386+5+247"
-    "the screen's factor not finite|QT_SCREEN_SCALE_FACTORS=inf|558x169+302+108|558x169+302+108"
-    "the screen's factor below 1|QT_SCREEN_SCALE_FACTORS=0.5|558x169+302+108|558x169+302+108"
+    "the screen's factor not finite|QT_SCREEN_SCALE_FACTORS=inf|$designed_frame|$designed_frame"
+    "the screen's factor below 1|QT_SCREEN_SCALE_FACTORS=0.5|$designed_frame|$designed_frame"
     "fonts at 100000 dpi|QT_FONT_DPI=100000|1275x386+5+247|1275x386+5+247"
     "fonts at 2147483647 dpi|QT_FONT_DPI=2147483647|1275x386+5+247|1275x386+5+247"
     "the X resource Xft.dpi 2147483647|Xft.dpi=2147483647|1275x386+5+247|1275x386+5+247"
 )
 [ -z "$small" ] || cases=("${small_cases[@]}")
-controls=$(printf '%s\n' "label:+" "label:Слагаемое" "label:Слагаемое" "label:Сумма" \
+controls=$(printf '%s\n' "label:${window_name[Label1]}" "label:${window_name[Label2]}" \
+    "label:${window_name[Label3]}" "label:${window_name[Label4]}" \
     "$first" "$second" "$equals" "$sum" "$quit" "$clear" | sort)
 
 # within NAME EXPECTED ACTUAL SLACK: two geometries WxH+L+T that differ by at

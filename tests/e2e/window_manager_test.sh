@@ -24,7 +24,7 @@ opens_in_its_frame_with_the_caret_in_Edit1() {
     # factors are the scale-factor test's.
     if [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
         xs_frame_geometry "$form"
-        xs_expect "outer frame" "558x169+302+108" "$XS_FRAME"
+        xs_expect "outer frame" "$designed_frame" "$XS_FRAME"
     fi
     xs_has_state "$window" active || xs_expect "the window's states" "... active ..." "$XS_STATES"
     xs_type '$FF'

@@ -12,6 +12,8 @@ set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
 . "$here/../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
 
 executable=${1:?usage: error_box_memory_test.sh EXECUTABLE [accessibility]}
 variant=${2:-plain}
@@ -60,7 +62,7 @@ else
 fi
 
 xs_start_program "$executable"
-xs_wait_x_window "Сумматор"
+xs_wait_x_window "$caption"
 form=$XS_WINDOW
 xs_wait_keyboard "$form"
 # The caret starts in the first field; Tab, Tab reaches "=".

@@ -14,10 +14,10 @@ set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
 . "$here/../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
 
 executable=${1:?usage: huge_paste_test.sh EXECUTABLE}
-first="text:Слагаемое 1"
-sum="text:Сумма"
 XS_TIMEOUT=20
 
 # step_ms KEY...: REPLY how long the program works on the keys, in ms: until

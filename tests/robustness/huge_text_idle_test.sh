@@ -10,6 +10,8 @@ set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
 . "$here/../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
 
 executable=${1:?usage: huge_text_idle_test.sh EXECUTABLE}
 idle_seconds=10
@@ -44,7 +46,7 @@ idle_mebibyte() {
     printf 5 >>"$text"
 
     xs_start_program "$executable"
-    xs_wait_focus "text:Слагаемое 1"
+    xs_wait_focus "$first"
     xs_offer_clipboard_file "$text"
     xs_key ctrl+v
     wait_quiet
@@ -66,7 +68,7 @@ idle_mebibyte() {
     xs_type 7
     xs_key Tab Return
     wait_quiet
-    xs_expect_text "text:Сумма" 12 "the sum of the mebibyte's 5 and 7"
+    xs_expect_text "$sum" 12 "the sum of the mebibyte's 5 and 7"
 }
 
 xs_start_display 1280x1024x24

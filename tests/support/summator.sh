@@ -4,7 +4,8 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # the names are for the scripts that source this
 # What the desktop tests know of Сумматор, on top of desktop.sh: its window,
-# its controls as the accessibility bus names them, and its error box.
+# its controls as the accessibility bus names them (from window.table), and
+# its error box.
 #
 #   . tests/support/desktop.sh
 #   . tests/support/summator.sh
@@ -20,17 +21,31 @@
 #   shown_boxes                  # XS_COUNT: how many error boxes show
 #   sentences FILE BYTES         # FILE: BYTES of short sentences with numbers
 
-caption="Сумматор"
+# The window as it was designed (window.table, which the C++ tests read
+# too): of each object (Form1, Label1, Edit1, ...) its caption, the name a
+# screen reader calls it and its place and size, "LEFT TOP WIDTH HEIGHT".
+declare -A window_caption=() window_name=() window_bounds=()
+while IFS='|' read -r object _ left top width height shown name _; do
+    [[ -z $object || $object == \#* ]] && continue
+    window_caption[$object]=$shown
+    window_name[$object]=$name
+    window_bounds[$object]="$left $top $width $height"
+done <"$(dirname "${BASH_SOURCE[0]}")/window.table"
+caption=${window_caption[Form1]}
+# The window's outer frame as designed, WxH+L+T as xs_frame_geometry gives it.
+read -r left top width height <<<"${window_bounds[Form1]}"
+designed_frame="${width}x$height+$left+$top"
+unset left top width height object shown name
 # The application's title, which captions the error box: the executable's
 # name, "summator".
 title="summator"
 window="window:$caption"
-first="text:Слагаемое 1"
-second="text:Слагаемое 2"
-sum="text:Сумма"
-equals="push button:="
-clear="push button:Очистить"
-quit="push button:Выход"
+first="text:${window_name[Edit1]}"
+second="text:${window_name[Edit2]}"
+sum="text:${window_name[Edit3]}"
+equals="push button:${window_name[Button1]}"
+clear="push button:${window_name[Button3]}"
+quit="push button:${window_name[Button2]}"
 box="alert:$title"
 
 summator_usage() {

@@ -17,6 +17,7 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -30,20 +31,24 @@ struct Control {
     QString caption;
 };
 
-// The controls in order of creation, as the window was designed.
+Kind KindOf(const std::string& type) {
+    if (type == "TLabel") {
+        return Kind::Label;
+    }
+    return type == "TEdit" ? Kind::Edit : Kind::Button;
+}
+
+// The controls in order of creation, as the window was designed, each with
+// the form's child of its name.
 std::vector<Control> Designed(const TForm1& form) {
-    return {
-        {"Label1", Kind::Label, form.Label1, {168, 24, 9, 19}, QStringLiteral("+")},
-        {"Label2", Kind::Label, form.Label2, {40, 0, 71, 19}, QStringLiteral("Слагаемое")},
-        {"Label3", Kind::Label, form.Label3, {232, 0, 71, 19}, QStringLiteral("Слагаемое")},
-        {"Label4", Kind::Label, form.Label4, {456, 0, 45, 19}, QStringLiteral("Сумма")},
-        {"Edit1", Kind::Edit, form.Edit1, {8, 24, 153, 27}, {}},
-        {"Edit2", Kind::Edit, form.Edit2, {184, 24, 161, 27}, {}},
-        {"Button1", Kind::Button, form.Button1, {352, 24, 49, 25}, QStringLiteral("=")},
-        {"Edit3", Kind::Edit, form.Edit3, {408, 24, 137, 27}, {}},
-        {"Button2", Kind::Button, form.Button2, {408, 72, 81, 33}, QStringLiteral("Выход")},
-        {"Button3", Kind::Button, form.Button3, {72, 64, 81, 33}, QStringLiteral("Очистить")},
-    };
+    std::vector<Control> controls;
+    for (const window_table::Row& row : window_table::Controls()) {
+        controls.push_back({row.object, KindOf(row.type),
+                            form.findChild<QWidget*>(QString::fromStdString(row.object),
+                                                     Qt::FindDirectChildrenOnly),
+                            row.bounds, row.caption});
+    }
+    return controls;
 }
 
 bool IsOfKind(QWidget* widget, Kind kind) {
@@ -58,17 +63,13 @@ bool IsOfKind(QWidget* widget, Kind kind) {
     return false;
 }
 
+// What the control shows: a field its text, any other its caption, read as a
+// screen reader reads it.
 QString Caption(QWidget* widget) {
-    if (auto* label = dynamic_cast<TLabel*>(widget)) {
-        return label->text();
-    }
     if (auto* edit = dynamic_cast<TEdit*>(widget)) {
         return QString::fromStdString(edit->Text());
     }
-    if (auto* button = dynamic_cast<TButton*>(widget)) {
-        return button->text();
-    }
-    return {};
+    return window_table::AccessibleName(widget);
 }
 
 void ExpectFont(const QFont& font) {
@@ -86,11 +87,11 @@ void ExpectFont(const QFont& font) {
 using Layout = ShownForm1;
 
 TEST_F(Layout, WindowCaptionAndFrame) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Сумматор"));
-    EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(window_table::AccessibleName(&form), window_table::Form().caption);
+    EXPECT_EQ(form.objectName().toStdString(), window_table::Form().object);
     // Without frame extents from the windowing system the client area takes
     // the stored outer size, so the frame is that size either way.
-    EXPECT_EQ(form.frameGeometry(), QRect(302, 108, 558, 169));
+    EXPECT_EQ(form.frameGeometry(), window_table::Form().bounds);
 }
 
 TEST_F(Layout, ControlsAreCreatedInOrderAndFillTheirFields) {
@@ -160,7 +161,7 @@ TEST_F(Layout, ControlsKeepTheirGeometryWhenTheWindowIsResized) {
     const std::vector<Row> cases = {
         {"bigger", {900, 400}},
         {"smaller, hiding the sum field", {200, 60}},
-        {"back to the stored size", {558, 169}},
+        {"back to the stored size", window_table::Form().bounds.size()},
     };
     std::vector<QRect> before;
     for (const Control& control : Designed(form)) {
