@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QStringList>
-#include <QWidget>
 #include <cstdlib>
 
 namespace window_table {
@@ -66,11 +64,6 @@ const Row& Of(std::string_view object) {
     }
     ADD_FAILURE() << "the window has no " << object;
     return Form();
-}
-
-QString AccessibleName(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 }  // namespace window_table

@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
-
 namespace window_table {
 
 struct Row {
@@ -31,9 +29,5 @@ const Row& Form();
 const std::vector<Row>& Controls();
 // The row of the form or a control by its name; fails the test where there is none.
 const Row& Of(std::string_view object);
-
-// What a screen reader is told the widget is called: the one way the tests
-// read a caption, a title or a field's name.
-QString AccessibleName(QWidget* widget);
 
 }  // namespace window_table

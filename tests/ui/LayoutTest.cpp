@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleName.h"
 #include "ShownForm1.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -69,7 +70,7 @@ QString Caption(QWidget* widget) {
     if (auto* edit = dynamic_cast<TEdit*>(widget)) {
         return QString::fromStdString(edit->Text());
     }
-    return window_table::AccessibleName(widget);
+    return test_support::AccessibleName(widget);
 }
 
 void ExpectFont(const QFont& font) {
@@ -87,7 +88,7 @@ void ExpectFont(const QFont& font) {
 using Layout = ShownForm1;
 
 TEST_F(Layout, WindowCaptionAndFrame) {
-    EXPECT_EQ(window_table::AccessibleName(&form), window_table::Form().caption);
+    EXPECT_EQ(test_support::AccessibleName(&form), window_table::Form().caption);
     EXPECT_EQ(form.objectName().toStdString(), window_table::Form().object);
     // Without frame extents from the windowing system the client area takes
     // the stored outer size, so the frame is that size either way.

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QWidget>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "AccessibleName.h"
 #include "DefinitionText.h"
 #include "EReadError.h"
 #include "FormDefinition.h"
@@ -73,10 +73,6 @@ public:
     TEdit* Edit2 = nullptr;
 };
 
-QString AccessibleName(QWidget* control) {
-    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-}
-
 struct CaptionRow {
     std::string name;
     TLabel* label;
@@ -95,14 +91,14 @@ TEST(FocusControl, MakesTheCaptionTheNameOfTheControlItNames) {
     for (const CaptionRow& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.label->buddy(), row.control);
-        EXPECT_EQ(AccessibleName(row.control), row.accessibleName);
+        EXPECT_EQ(test_support::AccessibleName(row.control), row.accessibleName);
     }
 }
 
 TEST(FocusControl, LeavesTheCaptionAsItIs) {
     TCaptionForm form;
     form.Read(kDefinition);
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Число"));
+    EXPECT_EQ(test_support::AccessibleName(form.Label1), QStringLiteral("Число"));
     EXPECT_EQ(form.Label1->focusPolicy(), Qt::NoFocus);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AccessibleName.h"
 #include "DefinitionText.h"
 #include "EReadError.h"
 #include "TButton.h"
@@ -119,7 +120,7 @@ TEST(ReadForm, AppliesTheProperties) {
 
     EXPECT_EQ(layout.frame, QRect(10, 20, 300, 200));
     EXPECT_EQ(form.objectName().toStdString(), "TestForm");
-    EXPECT_EQ(form.windowTitle().toStdString(), "Проба");
+    EXPECT_EQ(test_support::AccessibleName(&form).toStdString(), "Проба");
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(form.palette().color(QPalette::WindowText),
               QApplication::palette().color(QPalette::WindowText));
@@ -131,8 +132,8 @@ TEST(ReadForm, AppliesTheProperties) {
     EXPECT_EQ(form.Edit1->geometry(), QRect(8, 24, 100, 27));
     EXPECT_EQ(form.Edit2->geometry(), QRect(180, 24, 90, 27));
     EXPECT_EQ(form.Button1->geometry(), QRect(120, 24, 49, 25));
-    EXPECT_EQ(form.Button1->text().toStdString(), "Жми");
-    EXPECT_EQ(form.Label1->text().toStdString(), "Имя");
+    EXPECT_EQ(test_support::AccessibleName(form.Button1).toStdString(), "Жми");
+    EXPECT_EQ(test_support::AccessibleName(form.Label1).toStdString(), "Имя");
     EXPECT_EQ(form.Label1->pos(), QPoint(8, 2));
 
     // The controls that keep their parent's font follow the form's.
