@@ -11,8 +11,8 @@
 set -u
 program=${1:?usage: screen_reader_late_test.sh PROGRAM}
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source-path=SCRIPTDIR
-. "$here/screen_reader_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/screen_reader.sh
+. "$here/../support/screen_reader.sh"
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$here/../support/summator.sh"
 sr_adopt_orphans "$0" "$@"

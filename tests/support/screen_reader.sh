@@ -10,7 +10,7 @@
 # Source it from a bash script. Needs what desktop.sh needs, and
 # speech-dispatcher and orca.
 #
-#   . tests/desktop/screen_reader_session.sh
+#   . tests/support/screen_reader.sh
 #   sr_adopt_orphans "$0" "$@"    # first: starts the script again
 #   sr_start                      # the session; ended when the script exits
 #                                 # (SR_READER_LATER=1: without Orca, which
@@ -39,8 +39,8 @@
 #   are the session's own, so Orca starts with its defaults and no setup.
 # - SR_KEEP=1 keeps the session's folder, with the logs of every process.
 
-# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=desktop.sh
+. "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 SR_TIMEOUT=${SR_TIMEOUT:-15}
 SR_START_TIMEOUT=${SR_START_TIMEOUT:-60}

@@ -7,8 +7,8 @@
 #   bare_display_test.sh EXECUTABLE
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../support/desktop.sh"
-. "$here/../support/summator.sh"
+. "$here/../../support/desktop.sh"
+. "$here/../../support/summator.sh"
 
 summator_setup "${1:?usage: bare_display_test.sh EXECUTABLE}"
 

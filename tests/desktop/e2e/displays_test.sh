@@ -10,8 +10,8 @@
 #   displays_test.sh EXECUTABLE depth BITS
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../support/desktop.sh"
-. "$here/../support/summator.sh"
+. "$here/../../support/desktop.sh"
+. "$here/../../support/summator.sh"
 
 [ $# -ge 2 ] || summator_usage "EXECUTABLE monitors|changes|desktop_text|depth BITS"
 suite=$2

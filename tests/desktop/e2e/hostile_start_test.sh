@@ -11,7 +11,7 @@
 #   hostile_start_test.sh EXECUTABLE BARE_QT_WINDOW SANITIZED(yes|no)
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../support/desktop.sh"
+. "$here/../../support/desktop.sh"
 
 program=${1:?usage: hostile_start_test.sh EXECUTABLE BARE_QT_WINDOW SANITIZED}
 bare=${2:?usage: hostile_start_test.sh EXECUTABLE BARE_QT_WINDOW SANITIZED}

@@ -9,14 +9,15 @@
 # holds is lowered to the largest at which the window fits; each start takes
 # less than 5 s and 300 MB. Controls are found on the accessibility bus; the
 # picture is the window's own, as X holds it.
-#   scale_factor_test.sh EXECUTABLE [window_manager] [small_screen]
+#   scale_factor_test.sh EXECUTABLE [bare|window_manager] [small_screen]
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../support/desktop.sh"
-. "$here/../support/summator.sh"
+. "$here/../../support/desktop.sh"
+. "$here/../../support/summator.sh"
 
-[ $# -ge 1 ] || summator_usage "EXECUTABLE [window_manager] [small_screen]"
-managed=${2:-}
+[ $# -ge 1 ] || summator_usage "EXECUTABLE [bare|window_manager] [small_screen]"
+managed=""
+[ "${2:-bare}" = bare ] || managed=yes
 small=${3:-}
 summator_setup "$1" ${small:+--screen 1280x800x24} ${managed:+--window-manager}
 

@@ -7,8 +7,8 @@
 #   window_manager_test.sh EXECUTABLE [mutter|kwin|xfwm4]
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../support/desktop.sh"
-. "$here/../support/summator.sh"
+. "$here/../../support/desktop.sh"
+. "$here/../../support/summator.sh"
 
 summator_setup "${1:?usage: window_manager_test.sh EXECUTABLE [mutter|kwin|xfwm4]}"
 manager=${2:-openbox}

@@ -8,7 +8,7 @@
 # program must never crash or stop answering, and its resident memory must
 # not keep growing.
 #   monkey_test.sh EXECUTABLE REFERENCE_SUM [ROUNDS]
-# REFERENCE_SUM prints what "=" gives for two texts (tests/monkey/ReferenceSum).
+# REFERENCE_SUM prints what "=" gives for two texts (tests/soak/monkey/ReferenceSum).
 # MONKEY_SEED repeats a run; a failure prints the seed it ran with.
 #
 # The keys are aimed by what the accessibility bus says has the focus: Space
@@ -17,8 +17,8 @@
 # tells that the program has handled everything sent before.
 set -uo pipefail
 here=$(dirname "$0")
-. "$here/../support/desktop.sh"
-. "$here/../support/summator.sh"
+. "$here/../../support/desktop.sh"
+. "$here/../../support/summator.sh"
 
 usage="usage: monkey_test.sh EXECUTABLE REFERENCE_SUM [ROUNDS]"
 summator_setup "${1:?$usage}"

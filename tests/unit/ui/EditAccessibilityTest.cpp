@@ -3,23 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "EditAccessibility.h"
+#include "AccessibleForm1Fields.h"
 #include "TEdit.h"
 #include "Unit1.h"
-#include "WindowTable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,46 +63,15 @@ void RecordTextEvent(QAccessibleEvent* event) {
     textEvents.push_back(seen);
 }
 
-// Form1's fields as a screen reader finds them: by role and name among the
-// window's children, with accessibility switched on as it would switch it on.
-class AccessibleFields : public ::testing::Test {
+// Form1's fields as a screen reader finds them, each of their events recorded.
+class AccessibleFields : public AccessibleForm1Fields {
 protected:
+    AccessibleFields() : AccessibleForm1Fields(RecordTextEvent) {}
+
     void SetUp() override {
-        QPlatformAccessibility* accessibility =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        ASSERT_NE(accessibility, nullptr);
         textEvents.clear();
-        // The fields' own translation of their events stays in front.
-        QAccessible::installUpdateHandler(RecordTextEvent);
-        InstallEditAccessibility();
-        accessibility->setActive(true);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        AccessibleForm1Fields::SetUp();
     }
-
-    void TearDown() override {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
-
-    // The field that the window table names OBJECT, found by its accessible name.
-    QAccessibleInterface* Field(std::string_view object) {
-        const QString name = window_table::Of(object).name;
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
-        for (int i = 0; i < window->childCount(); ++i) {
-            QAccessibleInterface* child = window->child(i);
-            if (child->role() == QAccessible::EditableText &&
-                child->text(QAccessible::Name) == name) {
-                return child;
-            }
-        }
-        ADD_FAILURE() << "no field " << name.toStdString();
-        return nullptr;
-    }
-
-    TEdit* Edit(QAccessibleInterface* field) { return static_cast<TEdit*>(field->object()); }
-
-    TForm1 form;
 };
 
 // What a screen reader builds the spoken line from: one run of attributes
@@ -533,71 +496,6 @@ TEST_F(AccessibleFields, PlaceCharactersAlikeWhereverTheCaretIs) {
         }
     }
     EXPECT_EQ(text->characterRect(1), text->characterRect(0)) << "the mark is drawn with its e";
-}
-
-// A position query, a character's box or the character at a point, is
-// answered at once at a mebibyte too, wherever the caret and the character
-// are: within 10 ms where it was measured. The bound leaves room for a
-// machine 2.5 times as slow, and each query is timed at its quickest of
-// three, past the machine's other work; the toolkit's own answer, which lays
-// out the whole line for each query, took 116 ms.
-class AccessibleFieldsTiming : public AccessibleFields {};
-
-constexpr qint64 AtOnceNanoseconds = 25'000'000;
-
-// The quickest of three runs of `query`, in nanoseconds.
-template <typename Query>
-qint64 Quickest(const Query& query) {
-    qint64 quickest = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QElapsedTimer timer;
-        timer.start();
-        query();
-        quickest = std::min(quickest, timer.nsecsElapsed());
-    }
-    return quickest;
-}
-
-TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteAtOnce) {
-    struct Row {
-        std::string name;
-        QString piece;
-    };
-    const std::vector<Row> rows = {
-        {"sentences", u"Hi. 12 $FF -5 "_s},
-        {"right to left and beyond 16 bits", u"Hi. 12 \u05E9\u05DC\u05D5\u05DD \U0001F600 "_s},
-    };
-    QAccessibleInterface* field = Field("Edit1");
-    ASSERT_NE(field, nullptr);
-    QAccessibleTextInterface* text = field->textInterface();
-    for (const Row& row : rows) {
-        QString mebibyte;
-        while (mebibyte.size() < (1 << 20)) {
-            mebibyte += row.piece;
-        }
-        Edit(field)->SetText(mebibyte.toStdString());
-        const int characters = text->characterCount();
-        for (const int caret : {0, characters / 2, characters}) {
-            text->setCursorPosition(caret);
-            Edit(field)->repaint();
-            for (const int offset :
-                 {0, std::min(caret, characters - 1), characters / 3, characters - 1}) {
-                SCOPED_TRACE(row.name + ", character " + std::to_string(offset) + ", caret at " +
-                             std::to_string(caret));
-                QRect box;
-                EXPECT_LT(Quickest([&] { box = text->characterRect(offset); }), AtOnceNanoseconds)
-                    << "the box";
-                int found = -1;
-                EXPECT_LT(Quickest([&] { found = text->offsetAtPoint(box.center()); }),
-                          AtOnceNanoseconds)
-                    << "the character at a point";
-                EXPECT_FALSE(box.isEmpty());
-                if (field->rect().contains(box)) {
-                    EXPECT_EQ(found, offset);
-                }
-            }
-        }
-    }
 }
 
 }  // namespace
