@@ -23,13 +23,15 @@
 
 # The window as it was designed (window.table, which the C++ tests read
 # too): of each object (Form1, Label1, Edit1, ...) its caption, the name a
-# screen reader calls it and its place and size, "LEFT TOP WIDTH HEIGHT".
-declare -A window_caption=() window_name=() window_bounds=()
+# screen reader calls it, its place and size, "LEFT TOP WIDTH HEIGHT", and its
+# size alone, "WIDTHxHEIGHT".
+declare -A window_caption=() window_name=() window_bounds=() window_size=()
 while IFS='|' read -r object _ left top width height shown name _; do
     [[ -z $object || $object == \#* ]] && continue
     window_caption[$object]=$shown
     window_name[$object]=$name
     window_bounds[$object]="$left $top $width $height"
+    window_size[$object]="${width}x$height"
 done <"$(dirname "${BASH_SOURCE[0]}")/window.table"
 caption=${window_caption[Form1]}
 # The window's outer frame as designed, WxH+L+T as xs_frame_geometry gives it.

@@ -309,12 +309,14 @@ case $suite in
         ;;
     desktop_text)
         summator_setup "$1" --screen 1920x1200x24
+        # As designed: the window, the first field and "=".
+        designed="$designed_frame|${window_size[Edit1]}|${window_size[Button1]}"
         rows=(
             "GNOME's font twice the toolkit's|GNOME|18|1116x338+302+108|306x54|98x50"
-            "GNOME's font smaller than the toolkit's|GNOME|6|$designed_frame|153x27|49x25"
-            "GNOME's font as the toolkit's|GNOME|9|$designed_frame|153x27|49x25"
+            "GNOME's font smaller than the toolkit's|GNOME|6|$designed"
+            "GNOME's font as the toolkit's|GNOME|9|$designed"
             "KDE's font twice the toolkit's|KDE|18|1116x338+302+108|306x54|98x50"
-            "KDE's font smaller than the toolkit's|KDE|7|$designed_frame|153x27|49x25"
+            "KDE's font smaller than the toolkit's|KDE|7|$designed"
             "Xfce's font twice the toolkit's|XFCE|18|1116x338+302+108|306x54|98x50"
             "a font too large for the screen grows the window as far as it fits|GNOME|60|1918x581+2+108|525x92|168x85"
         )
