@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 # Orca started after the program, as a user starts it on a desktop already in
-# use: the program is heard within a second of a key. Then Orca's flat review
-# over a field of 100,000 characters, a key at a time: the window answers
-# after every key within a second.
+# use: the program is heard after a key, and within a second of every later
+# key (that it joins the bus within a second is late_reader_test.sh's to
+# show). Then Orca's flat review over a field of 100,000 characters, a key at
+# a time: the window answers after every key within a second.
 #
 # Usage: screen_reader_late_test.sh PROGRAM
 
@@ -24,9 +25,17 @@ sr_wait_for 10 xdotool search --onlyvisible --name "^$caption\$" >/dev/null ||
 sleep 1
 
 sr_start_orca
+# Orca makes its script for a program when it first hears of it, which on a
+# busy machine of two cores has taken over a second: the first key is given
+# five, every later one a second.
 sr_mark
+began=$(date +%s%N)
 sr_key Tab
-SR_TIMEOUT=1 sr_expect "heard within a second of a key" "${second#*:} text."
+SR_TIMEOUT=5 sr_expect "heard after the first key" "${second#*:} text." &&
+    printf 'the first key: heard after %d ms\n' $((($(date +%s%N) - began) / 1000000))
+sr_mark
+sr_key shift+Tab
+SR_TIMEOUT=1 sr_expect "heard within a second of a later key" "${first#*:} text."
 
 # A field of 100,000 characters, pasted.
 text="$SR_DIR/long"

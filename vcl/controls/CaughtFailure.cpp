@@ -8,6 +8,8 @@
 
 #include "Exception.h"
 
+namespace controls {
+
 namespace {
 
 void Report(const std::function<void(std::string_view)>& report,
@@ -37,3 +39,5 @@ bool RunCatchingFailures(const std::function<void()>& action,
     }
     return false;
 }
+
+}  // namespace controls

@@ -8,6 +8,8 @@
 
 #include "CaughtFailure.h"
 
+namespace controls {
+
 namespace {
 
 FailureHandler& InstalledHandler() {
@@ -30,3 +32,5 @@ void DispatchEvent(const std::function<void()>& handler) noexcept {
         }
     });
 }
+
+}  // namespace controls

@@ -7,6 +7,7 @@
 
 #include "EventDispatch.h"
 #include "ModalBlocking.h"
+#include "Utf8.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // Outside a dialog no button is a default button; it must not become one
@@ -15,15 +16,23 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] {
         // Keys and mouse cannot reach a button behind a modal window; an
         // assistive technology's "press" can.
-        if (IsBlockedByModalWindow(*this)) {
+        if (workarounds::IsBlockedByModalWindow(*this)) {
             return;
         }
-        DispatchEvent([this] {
+        controls::DispatchEvent([this] {
             if (OnClick) {
                 OnClick(this);
             }
         });
     });
+}
+
+std::string TButton::Caption() const {
+    return QPushButton::text().toStdString();
+}
+
+void TButton::SetCaption(std::string_view caption) {
+    QPushButton::setText(controls::FromUtf8(caption));
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -33,7 +33,11 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-    QLineEdit::setText(FromUtf8(text));
+    WriteText(controls::FromUtf8(text));
+}
+
+void TEdit::WriteText(const QString& text) {
+    QLineEdit::setText(text);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "TextMetrics.h"
+#include "Utf8.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     // A caption is shown as it stands, never read as markup.
@@ -15,10 +16,18 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+std::string TLabel::Caption() const {
+    return QLabel::text().toStdString();
+}
+
+void TLabel::SetCaption(std::string_view caption) {
+    QLabel::setText(controls::FromUtf8(caption));
+}
+
 void TLabel::AdjustBounds() {
     const QFontMetricsF metrics(font());
-    const auto width = static_cast<int>(std::lround(metrics.horizontalAdvance(text())));
-    resize(width, TextHeight(font()));
+    const auto width = static_cast<int>(std::lround(metrics.horizontalAdvance(QLabel::text())));
+    resize(width, controls::TextHeight(font()));
 }
 
 void TLabel::showEvent(QShowEvent* event) {

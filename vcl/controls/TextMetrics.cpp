@@ -6,7 +6,11 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace controls {
+
 int TextHeight(const QFont& font) {
     const QFontMetricsF metrics(font);
     return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
 }
+
+}  // namespace controls

@@ -12,8 +12,11 @@
 #include "Published.h"
 #include "TButton.h"
 #include "TEdit.h"
+#include "TForm.h"
 #include "TLabel.h"
 #include "Utf8.h"
+
+using controls::FromUtf8;
 
 void PropertySetting::Reject(std::string_view what) const {
     throw DefinitionError({resource, property.line, object.name, property.name}, what);
@@ -173,9 +176,6 @@ constexpr std::array<Property<QWidget>, 2> kControlProperties = {{
 
 // The form's own.
 
-void SetFormCaption(QWidget& form, const PropertySetting& setting) {
-    form.setWindowTitle(FromUtf8(AsString(setting)));
-}
 void SetFormColor(QWidget& form, const PropertySetting& setting) {
     QPalette palette = form.palette();
     palette.setColor(QPalette::Window, QGuiApplication::palette().color(AsSystemColor(setting)));
@@ -194,12 +194,20 @@ void SetTextHeight(QWidget&, const PropertySetting& setting) {
         AsIntegerWithin(setting, 1, kMaxPixels, "a text height in pixels");
 }
 
-constexpr std::array<Property<QWidget>, 5> kFormProperties = {{
-    {"Caption", SetFormCaption},
+constexpr std::array<Property<QWidget>, 4> kFormProperties = {{
     {"Color", SetFormColor},
     {"OldCreateOrder", SetOldCreateOrder},
     {"PixelsPerInch", SetPixelsPerInch},
     {"TextHeight", SetTextHeight},
+}};
+
+// The caption, through the form's own way of setting it.
+void SetFormCaption(TForm& form, const PropertySetting& setting) {
+    form.SetCaption(AsString(setting));
+}
+
+constexpr std::array<Property<TForm>, 1> kFormCaption = {{
+    {"Caption", SetFormCaption},
 }};
 
 // The controls' own.
@@ -212,7 +220,7 @@ void SetTabOrder(Control&, const PropertySetting& setting) {
 void SetLabelCaption(TLabel& label, const PropertySetting& setting) {
     // Not measured yet: the label's font comes at the end of reading, and
     // measuring in the default one first would load that font for nothing.
-    label.setText(FromUtf8(AsString(setting)));
+    label.SetCaption(AsString(setting));
 }
 void SetFocusControl(TLabel& label, const PropertySetting& setting) {
     AsIdentifier(setting, "the name of a control");
@@ -221,7 +229,7 @@ void SetFocusControl(TLabel& label, const PropertySetting& setting) {
 }
 
 void SetButtonCaption(TButton& button, const PropertySetting& setting) {
-    button.setText(FromUtf8(AsString(setting)));
+    button.SetCaption(AsString(setting));
 }
 void SetOnClick(TButton& button, const PropertySetting& setting) {
     const std::string& name = AsIdentifier(setting, "the name of a handler");
@@ -304,7 +312,6 @@ const ControlClass* FindControlClass(std::string_view name) {
     return nullptr;
 }
 
-std::unique_ptr<ReadableObject> ReadFormObject(QWidget& form) {
-    return std::make_unique<TypedObject<QWidget>>(form, kFormProperties,
-                                                  std::span<const Property<QWidget>>{});
+std::unique_ptr<ReadableObject> ReadFormObject(TForm& form) {
+    return std::make_unique<TypedObject<TForm>>(form, kFormProperties, kFormCaption);
 }

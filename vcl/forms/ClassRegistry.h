@@ -15,6 +15,7 @@
 #include "FormDefinition.h"
 
 class Published;
+class TForm;
 class TLabel;
 
 QT_BEGIN_NAMESPACE
@@ -91,4 +92,4 @@ struct ControlClass {
 const ControlClass* FindControlClass(std::string_view name);
 
 // The form itself, to read its own properties into.
-std::unique_ptr<ReadableObject> ReadFormObject(QWidget& form);
+std::unique_ptr<ReadableObject> ReadFormObject(TForm& form);

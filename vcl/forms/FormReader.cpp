@@ -17,9 +17,13 @@
 #include "DisplayScaling.h"
 #include "EReadError.h"
 #include "Published.h"
+#include "TForm.h"
 #include "TLabel.h"
 #include "TextMetrics.h"
 #include "Utf8.h"
+
+using controls::FromUtf8;
+using controls::TextHeight;
 
 namespace {
 
@@ -57,7 +61,7 @@ struct ReadControl {
 // One reading of a definition into a form, phase by phase.
 class FormReading {
 public:
-    FormReading(QWidget& form, const FormObject& definition, std::string_view resource,
+    FormReading(TForm& form, const FormObject& definition, std::string_view resource,
                 const Published& published)
         : form_(form), definition_(definition), resource_(resource), published_(published) {}
 
@@ -80,7 +84,7 @@ private:
     ReadControl CreateControl(const FormObject& definition) const;
     QWidget* FindControl(std::string_view name) const;
 
-    QWidget& form_;
+    TForm& form_;
     const FormObject& definition_;
     std::string_view resource_;
     const Published& published_;
@@ -288,7 +292,7 @@ FormLayout FormReading::SetTabOrder() const {
 
 }  // namespace
 
-FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject& definition,
+FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published) {
     FormReading reading(form, definition, resource, published);
     reading.CheckClass(className);

@@ -11,6 +11,7 @@
 #include "FormDefinition.h"
 
 class Published;
+class TForm;
 
 QT_BEGIN_NAMESPACE
 class QWidget;
@@ -47,5 +48,5 @@ struct FormLayout {
 // wrong", for a class, property, value, field or handler that is not known,
 // for a number out of range, for a FocusControl that names no control that
 // takes the focus, and for a published field that no object fills.
-FormLayout ReadForm(QWidget& form, std::string_view className, const FormObject& definition,
+FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published);

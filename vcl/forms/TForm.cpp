@@ -19,6 +19,9 @@
 #include "FormReader.h"
 #include "Utf8.h"
 
+using controls::FromUtf8;
+using workarounds::NewFormAccessible;
+
 namespace {
 
 QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* object) {
@@ -88,6 +91,14 @@ QRect TForm::MonitorArea() const {
 QPoint TForm::CentredOnMonitor(const QSize& size) const {
     const QRect monitor = MonitorArea();
     return monitor.isEmpty() ? frameGeometry().topLeft() : CentredIn(size, monitor).topLeft();
+}
+
+std::string TForm::Caption() const {
+    return QWidget::windowTitle().toStdString();
+}
+
+void TForm::SetCaption(std::string_view caption) {
+    QWidget::setWindowTitle(FromUtf8(caption));
 }
 
 void TForm::Close() {

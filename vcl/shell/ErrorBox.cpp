@@ -20,6 +20,8 @@
 #include "ScrolledText.h"
 #include "TForm.h"
 
+using workarounds::BusText;
+
 namespace {
 
 // The toolkit's box keeps its label this narrow, or to half the screen,

@@ -20,6 +20,15 @@
 #include "ToolkitStart.h"
 #include "Utf8Locale.h"
 
+using controls::FailureHandler;
+using controls::SetFailureHandler;
+using workarounds::EndOnLostDisplay;
+using workarounds::InstallBusAnswers;
+using workarounds::InstallEditAccessibility;
+using workarounds::JoinAssistiveTechnologiesLater;
+using workarounds::SharedIconStyle;
+using workarounds::TakeTheToolkitsUtf8Locale;
+
 // The file is named, not sought among the installed translations, so
 // starting stays quick.
 RunningToolkit::RunningToolkit(char* programName)

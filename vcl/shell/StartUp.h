@@ -35,7 +35,7 @@ constexpr int kDisplayConnectionSeconds = 8;
 // program in the line that tells of a display that cannot be opened;
 // `showFailure` shows what an event handler throws.
 std::unique_ptr<RunningToolkit> StartToolkit(char* programName, const QString& title,
-                                             FailureHandler showFailure);
+                                             controls::FailureHandler showFailure);
 
 // What assistive technologies are told of fields and forms. A step of the
 // start, and all that a test needs that makes controls with the toolkit but

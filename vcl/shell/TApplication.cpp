@@ -26,6 +26,12 @@
 #include "Utf8.h"
 #include "WaylandFrame.h"
 
+using controls::FromUtf8;
+using controls::RunCatchingFailures;
+using controls::SetFailureHandler;
+using workarounds::RefuseUndrawableScreen;
+using workarounds::ShowWithKnownFrame;
+
 TApplication* Application = nullptr;
 
 // The toolkit's side of the application, kept out of the header.

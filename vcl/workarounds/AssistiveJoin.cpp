@@ -21,6 +21,8 @@
 #define SUMMATOR_HAS_SPI_BRIDGE 1
 #endif
 
+namespace workarounds {
+
 namespace {
 
 #ifdef SUMMATOR_HAS_SPI_BRIDGE
@@ -110,5 +112,7 @@ void JoinAssistiveTechnologiesLater() {
                     QStringLiteral("PropertiesChanged"), join,
                     SLOT(Changed(QString, QVariantMap, QStringList)));
 }
+
+}  // namespace workarounds
 
 #include "AssistiveJoin.moc"

@@ -32,6 +32,8 @@
 #include "BusTextAnswers.h"
 #include "ModalBlocking.h"
 
+namespace workarounds {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,7 +46,11 @@ struct BusReference {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(BusReference)
+}  // namespace workarounds
+
+Q_DECLARE_METATYPE(workarounds::BusReference)
+
+namespace workarounds {
 
 namespace {
 
@@ -478,3 +484,5 @@ void InstallBusAnswers() {
     }();
     static_cast<void>(installed);
 }
+
+}  // namespace workarounds

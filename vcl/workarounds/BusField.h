@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+namespace workarounds {
+
 // What a field's accessible interface tells beyond the toolkit's text
 // interface: the box of a range of its characters, found in one walk along
 // the drawn line whatever the range, where the toolkit's bridge asks for the
@@ -26,3 +28,5 @@ protected:
     BusField& operator=(const BusField&) = default;
     ~BusField() = default;
 };
+
+}  // namespace workarounds

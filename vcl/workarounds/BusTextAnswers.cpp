@@ -19,6 +19,8 @@
 #include "BusField.h"
 #include "TextBoundaries.h"
 
+namespace workarounds {
+
 namespace {
 
 using Span = TextBoundaries::Span;
@@ -35,7 +37,11 @@ struct BusRange {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(BusRange)
+}  // namespace workarounds
+
+Q_DECLARE_METATYPE(workarounds::BusRange)
+
+namespace workarounds {
 
 namespace {
 
@@ -272,3 +278,5 @@ bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& messag
     }
     return false;
 }
+
+}  // namespace workarounds

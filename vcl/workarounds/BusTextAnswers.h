@@ -11,6 +11,8 @@ class QDBusConnection;
 class QDBusMessage;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // (for BusAnswers) The text questions of the accessibility bus that the
 // program answers itself: the text at, before and after an offset and the
 // string at it, by the assistive technologies' definition of each boundary;
@@ -26,3 +28,5 @@ bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& messag
 // as it stands there, by which a bridge that announces them is known.
 extern const char* const MoreTextMethods;
 extern const char* const MoreTextMethodsName;
+
+}  // namespace workarounds

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <string_view>
 
+namespace workarounds {
+
 namespace {
 
 // Far beyond any number, and short enough that a blink costs a small part
@@ -46,3 +48,5 @@ bool CaretBlink::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace workarounds

@@ -18,6 +18,9 @@
 #include "LineEditGlyphs.h"
 #include "ModalBlocking.h"
 #include "TextBoundaries.h"
+#include "WritableField.h"
+
+namespace workarounds {
 
 namespace {
 
@@ -66,7 +69,7 @@ public:
     }
 
     void setText(QAccessible::Text kind, const QString& text) override {
-        if (Held()) {
+        if (BlockedByModalWindow()) {
             return;
         }
         if (kind != QAccessible::Value) {
@@ -80,7 +83,7 @@ public:
             validator->validate(candidate, position) != QValidator::Acceptable) {
             return;
         }
-        edit()->setText(candidate);
+        Write(candidate);
     }
 
     QAccessible::State state() const override {
@@ -97,7 +100,7 @@ public:
 
     // Taking the focus is one of the widget's actions.
     void doAction(const QString& actionName) override {
-        if (!Held()) {
+        if (!BlockedByModalWindow()) {
             QAccessibleWidget::doAction(actionName);
         }
     }
@@ -152,7 +155,7 @@ public:
     int cursorPosition() const override { return Offset(edit()->cursorPosition()); }
 
     void setCursorPosition(int position) override {
-        if (!Held()) {
+        if (!BlockedByModalWindow()) {
             edit()->setCursorPosition(Index(position));
         }
     }
@@ -173,13 +176,13 @@ public:
     }
 
     void removeSelection(int selectionIndex) override {
-        if (selectionIndex == 0 && !Held()) {
+        if (selectionIndex == 0 && !BlockedByModalWindow()) {
             edit()->deselect();
         }
     }
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0 && !Held()) {
+        if (selectionIndex == 0 && !BlockedByModalWindow()) {
             const int start = Index(startOffset);
             edit()->setSelection(start, Index(endOffset) - start);
         }
@@ -240,14 +243,14 @@ public:
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override {
-        if (Held()) {
+        if (BlockedByModalWindow()) {
             return;
         }
         edit()->setCursorPosition(Index(endIndex));
         edit()->setCursorPosition(Index(startIndex));
     }
 
-    // Deleting and inserting are replacing too, and held off with it.
+    // Deleting and inserting are replacing too, and blocked with it.
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, QString());
     }
@@ -255,7 +258,7 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (Held()) {
+        if (BlockedByModalWindow()) {
             return;
         }
         const QString old = edit()->text();
@@ -266,7 +269,7 @@ public:
         if (start == end && text.isEmpty()) {
             return;
         }
-        edit()->setText(QString(old).replace(start, end - start, text));
+        Write(QString(old).replace(start, end - start, text));
     }
 
 private:
@@ -274,7 +277,16 @@ private:
 
     // Behind a modal window the field takes no text, caret, selection or
     // focus from an assistive technology, as it takes none from the keys.
-    bool Held() const { return IsBlockedByModalWindow(*edit()); }
+    bool BlockedByModalWindow() const { return IsBlockedByModalWindow(*edit()); }
+
+    // Through the field's own way of writing its text where it has one.
+    void Write(const QString& text) const {
+        if (auto* field = dynamic_cast<workarounds::WritableField*>(edit())) {
+            field->WriteText(text);
+        } else {
+            edit()->setText(text);
+        }
+    }
 
     LineEditGlyphs glyphs_{*edit()};
 
@@ -400,3 +412,5 @@ void InstallEditAccessibility() {
         previousHandler = before;
     }
 }
+
+}  // namespace workarounds

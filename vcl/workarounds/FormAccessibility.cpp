@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace workarounds {
+
 namespace {
 
 class FormAccessible : public QAccessibleWidget {
@@ -27,3 +29,5 @@ public:
 QAccessibleInterface* NewFormAccessible(QWidget* window) {
     return new FormAccessible(window);
 }
+
+}  // namespace workarounds

@@ -16,6 +16,8 @@
 #include <limits>
 #include <utility>
 
+namespace workarounds {
+
 // The toolkit tells where a line edit draws its caret, and nothing of where
 // it draws a character. The field's text layout, which is its own, does: it
 // is read here, and placed in the field as the caret shows it placed.
@@ -100,3 +102,5 @@ qsizetype LineEditGlyphs::At(QPointF point) const {
                         point.y() >= box.top() && point.y() < box.bottom();
     return inside ? position : -1;
 }
+
+}  // namespace workarounds

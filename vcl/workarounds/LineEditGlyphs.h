@@ -16,6 +16,8 @@ class QLineEdit;
 class QStyle;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // Where a line edit draws its characters, read from the very layout it draws
 // them with, in the field's own coordinates: right to left as well as left
 // to right, and wherever the caret stands. Positions are UTF-16 indices into
@@ -52,3 +54,5 @@ private:
     const QLineEdit& edit_;
     mutable Placement placed_;
 };
+
+}  // namespace workarounds

@@ -12,6 +12,8 @@
 
 #include "XDisplay.h"
 
+namespace workarounds {
+
 namespace {
 
 QtMessageHandler previous = nullptr;
@@ -32,3 +34,5 @@ void EndOnLostDisplay(const QString& title) {
     lostLine = title.toLocal8Bit() + ": the connection to the display was lost\n";
     previous = qInstallMessageHandler(EndIfLost);
 }
+
+}  // namespace workarounds

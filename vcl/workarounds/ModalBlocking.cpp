@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace workarounds {
+
 bool IsBlockedByModalWindow(const QWidget& widget) {
     // The toolkit's own rule, for the modal window shown last: it blocks
     // every window but itself and those it owns, and a window-modal one only
@@ -22,3 +24,5 @@ bool IsBlockedByModalWindow(const QWidget& widget) {
     }
     return true;
 }
+
+}  // namespace workarounds

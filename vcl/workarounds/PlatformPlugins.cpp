@@ -11,6 +11,8 @@
 #include <QPluginLoader>
 #include <QtGlobal>
 
+namespace workarounds {
+
 QStringList RequestedPlatforms() {
     QStringList names;
     const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -55,3 +57,5 @@ bool PlatformPluginInstalled(const QString& name) {
     }
     return false;
 }
+
+}  // namespace workarounds

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace workarounds {
+
 bool DrawsOnScreen(QScreen& screen) {
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
         return true;
@@ -40,3 +42,5 @@ void RefuseUndrawableScreen() {
     throw std::runtime_error("the toolkit cannot draw on a screen of " +
                              std::to_string(screen->depth()) + " bits per pixel");
 }
+
+}  // namespace workarounds

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+namespace workarounds {
+
 SharedIconStyle::SharedIconStyle() = default;
 
 QIcon SharedIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
@@ -24,3 +26,5 @@ QIcon SharedIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOpt
     icons_.emplace(key, icon);
     return icon;
 }
+
+}  // namespace workarounds

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+namespace workarounds {
+
 namespace {
 
 using Unit = TextBoundaries::Unit;
@@ -575,3 +577,5 @@ TextBoundaries::Span TextBoundaries::Around(int offset, Unit unit) const {
     }
     return {StartAtOrBefore(offset, unit), EndAtOrAfter(offset, unit)};
 }
+
+}  // namespace workarounds

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <vector>
 
+namespace workarounds {
+
 // A text as assistive technologies count and divide it. Offsets count
 // characters (Unicode code points); -1 stands for the end of the text. A
 // character is what is drawn as one (a letter with its combining marks); a
@@ -83,3 +85,5 @@ private:
     int length_ = 0;
     std::vector<qsizetype> marks_;
 };
+
+}  // namespace workarounds

@@ -22,6 +22,12 @@
 #include "PlatformPlugins.h"
 #include "XDisplay.h"
 
+using workarounds::AskTheDisplay;
+using workarounds::AuthorityObstacle;
+using workarounds::DisplayAnswer;
+using workarounds::PlatformPluginInstalled;
+using workarounds::RequestedPlatforms;
+
 namespace {
 
 struct HeldMessage {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace workarounds {
+
 namespace {
 
 bool IsUtf8(std::string_view codeset) {
@@ -69,3 +71,5 @@ void TakeTheToolkitsUtf8Locale() {
     }
     qputenv("LC_CTYPE", QByteArray::fromStdString(chosen));
 }
+
+}  // namespace workarounds

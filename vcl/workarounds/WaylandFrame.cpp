@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace workarounds {
+
 void ShowWithKnownFrame(QWidget& window) {
     if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
         window.show();
@@ -26,3 +28,5 @@ void ShowWithKnownFrame(QWidget& window) {
     window.show();
     native->setFlags(flags);
 }
+
+}  // namespace workarounds

@@ -15,6 +15,8 @@
 #include <array>
 #include <string_view>
 
+namespace workarounds {
+
 namespace {
 
 // An authority holds a few dozen bytes a display; a megabyte is thousands of
@@ -112,3 +114,5 @@ bool DisplayConnectionLost() {
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     return connection != nullptr && xcb_connection_has_error(connection) != 0;
 }
+
+}  // namespace workarounds

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace workarounds {
+
 // What the program asks of an X display itself, apart from the toolkit.
 
 // Why the authority file that a connection would read cannot be read in
@@ -26,3 +28,5 @@ DisplayAnswer AskTheDisplay();
 // Whether the toolkit's connection to its X display has broken, as when the
 // server dies or another program kills the connection (xkill).
 bool DisplayConnectionLost();
+
+}  // namespace workarounds

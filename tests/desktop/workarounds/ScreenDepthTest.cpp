@@ -18,6 +18,8 @@
 
 #include "ScreenDepth.h"
 
+using workarounds::DrawsOnScreen;
+
 namespace {
 
 std::atomic<int> failedPainters{0};

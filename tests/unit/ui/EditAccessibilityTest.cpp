@@ -15,6 +15,8 @@
 #include "TEdit.h"
 #include "Unit1.h"
 
+using workarounds::InstallEditAccessibility;
+
 using namespace Qt::StringLiterals;
 
 namespace {

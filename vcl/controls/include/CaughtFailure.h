@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+namespace controls {
+
 // Runs `action`; whatever it throws is caught here and its message handed to
 // `report`: an Exception's message, a std::exception's what(), "Out of
 // memory" for std::bad_alloc, "Unknown failure" for anything else. This is
@@ -14,3 +16,5 @@
 // `action` ran to its end.
 bool RunCatchingFailures(const std::function<void()>& action,
                          const std::function<void(std::string_view message)>& report) noexcept;
+
+}  // namespace controls

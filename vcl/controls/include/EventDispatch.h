@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+namespace controls {
+
 // What shows a failure that leaves an event handler, given its message.
 using FailureHandler = std::function<void(std::string_view message)>;
 
@@ -18,3 +20,5 @@ void SetFailureHandler(FailureHandler handler);
 // installed failure handler here, so that no exception ever unwinds through
 // the toolkit's own frames.
 void DispatchEvent(const std::function<void()>& handler) noexcept;
+
+}  // namespace controls

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <string>
 #include <string_view>
 
 #include "TNotifyEvent.h"
@@ -17,6 +18,15 @@ public:
     static constexpr std::string_view ClassName = "TButton";
 
     explicit TButton(QWidget* parent = nullptr);
+
+    // The caption, in UTF-8; an ampersand marks the letter that Alt clicks
+    // the button with, as "&&" stands for an ampersand shown. The toolkit's
+    // text() and setText() are hidden: a caption has one way to be read and
+    // written.
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    QString text() const = delete;
+    void setText(const QString&) = delete;
 
     TNotifyEvent OnClick;
 

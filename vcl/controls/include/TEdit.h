@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "CaretBlink.h"
+#include "WritableField.h"
 
 // A single-line text field. Its text is read and written only as a whole.
 // Entering it by any means but a left click selects all its text.
@@ -19,7 +20,7 @@
 // says so and why. The toolkit's line edit lays out and keeps an undo step
 // for every character, which at ten million takes a gigabyte and seconds a
 // key; below the bound each step stays within a second.
-class TEdit : public QLineEdit {
+class TEdit : public QLineEdit, public workarounds::WritableField {
     Q_OBJECT
 
 public:
@@ -43,6 +44,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The one way the text is written: SetText's and an assistive
+    // technology's.
+    void WriteText(const QString& text) override;
     void UpdateCaretBlink();
     // Whether `pasted` in place of the selection keeps the text within the
     // bound; where not, says so at the field.
@@ -50,5 +54,5 @@ private:
     // Pastes the clipboard's text, or refuses it.
     void PasteWithin(QClipboard::Mode mode);
 
-    CaretBlink caretBlink_;
+    workarounds::CaretBlink caretBlink_;
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
+#include <string>
 #include <string_view>
 
 // A caption. It takes no focus and sizes itself to its text in its font: once
@@ -20,6 +21,13 @@ public:
     static constexpr std::string_view ClassName = "TLabel";
 
     explicit TLabel(QWidget* parent = nullptr);
+
+    // The caption, in UTF-8. The toolkit's text() and setText() are hidden:
+    // a caption has one way to be read and written.
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    QString text() const = delete;
+    void setText(const QString&) = delete;
 
     // Fits the size to the caption, keeping the top left corner.
     void AdjustBounds();

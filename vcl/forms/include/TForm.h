@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,14 @@ class TForm : public QWidget {
     Q_OBJECT
 
 public:
+    // The caption of the window, in UTF-8. The toolkit's windowTitle() and
+    // setWindowTitle() are hidden: a caption has one way to be read and
+    // written.
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    QString windowTitle() const = delete;
+    void setWindowTitle(const QString&) = delete;
+
     // Closes the form; the toolkit's close() is hidden, so that a form has
     // one way to be closed.
     void Close();

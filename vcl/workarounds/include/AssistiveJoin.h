@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace workarounds {
+
 // Joins the accessibility bus when an assistive technology starts after the
 // program. Qt 6.4 reads the bus's status (org.a11y.Status: IsEnabled,
 // ScreenReaderEnabled) once, as it starts, and never again: a screen reader
@@ -16,3 +18,5 @@
 // application object is made; tests/desktop/late_reader_test.sh shows the
 // toolkit still not joining by itself.
 void JoinAssistiveTechnologiesLater();
+
+}  // namespace workarounds

@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace workarounds {
+
 // The program's answers on the accessibility bus, in front of the toolkit's
 // bridge, which Qt 6.4 lets any client take down or hold up with one message:
 // - the properties read all at once (GetAll, also what an inspector's
@@ -30,3 +32,5 @@
 // in front of the bridge whenever that joins, and does nothing while no
 // assistive technology is about.
 void InstallBusAnswers();
+
+}  // namespace workarounds

@@ -5,7 +5,11 @@
 
 #include <QObject>
 
+QT_BEGIN_NAMESPACE
 class QLineEdit;
+QT_END_NAMESPACE
+
+namespace workarounds {
 
 // Lets the caret of a focused field blink only while its text is short. The
 // toolkit draws a field by measuring and drawing its whole line again, for a
@@ -31,3 +35,5 @@ private:
     bool held_ = false;
     bool watching_ = false;
 };
+
+}  // namespace workarounds

@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace workarounds {
+
 // How assistive technologies read a TEdit. It is what the toolkit tells of
 // any line edit (name, role, states, text, caret, selection, editing, and the
 // events the field sends as it changes), except that
@@ -16,7 +18,9 @@
 //   the line without its last character);
 // - a character's box is where the field draws it, right to left too, and
 //   whatever the caret;
-// - a NUL is told as the stand-in U+2400, which the bus can carry.
+// - a NUL is told as the stand-in U+2400, which the bus can carry;
+// - a text it writes goes in the field's own way (WritableField), as the
+//   program's does.
 //
 // Installs that interface for every line edit, which in this program are the
 // TEdit fields, and puts the translation of their text events in front of
@@ -26,3 +30,5 @@
 // field is made. Later calls install nothing again, but put the translation
 // back in front where another handler of events took its place.
 void InstallEditAccessibility();
+
+}  // namespace workarounds

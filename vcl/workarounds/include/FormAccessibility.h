@@ -10,8 +10,12 @@ class QAccessibleInterface;
 class QWidget;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // How assistive technologies meet a window of the application: as an
 // application window, a frame named by its caption, as a main window is,
 // where a plain top-level widget would be a mere filler. Its controls keep
 // interfaces of their own. The accessibility framework owns what this makes.
 QAccessibleInterface* NewFormAccessible(QWidget* window);
+
+}  // namespace workarounds

@@ -9,6 +9,8 @@ QT_BEGIN_NAMESPACE
 class QString;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // Qt 6.4 ends a program whose X connection breaks (the server dies, xkill,
 // xdotool windowkill) with exit status 1 and its own line "The X11
 // connection broke (error 1). Did the X11 server die?", which names no
@@ -18,3 +20,5 @@ QT_END_NAMESPACE
 // the display was lost", and status 1; every other message goes on as the
 // toolkit would send it.
 void EndOnLostDisplay(const QString& title);
+
+}  // namespace workarounds

@@ -9,6 +9,8 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // Whether a modal window, such as an error box, stands over the window that
 // holds `widget`, so that the widget must not act.
 //
@@ -23,3 +25,5 @@ QT_END_NAMESPACE
 // controls need not ask; desktop.error_box_bus shows the program
 // holding them off.
 bool IsBlockedByModalWindow(const QWidget& widget);
+
+}  // namespace workarounds

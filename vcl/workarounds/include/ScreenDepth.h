@@ -9,6 +9,8 @@ QT_BEGIN_NAMESPACE
 class QScreen;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // Qt 6.4 on X11 draws at the depths 15, 16, 24 and 30 only: on a screen of 8
 // bits (Xvfb -screen 0 1024x768x8) its backing store has no image it can
 // paint into, every widget's painter fails ("QPainter::begin: Paint device
@@ -22,3 +24,5 @@ bool DrawsOnScreen(QScreen& screen);
 // on the primary screen: the start then ends with that one line and status 1.
 // Call it once the toolkit has started and before the first window shows.
 void RefuseUndrawableScreen();
+
+}  // namespace workarounds

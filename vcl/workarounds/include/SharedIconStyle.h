@@ -8,6 +8,8 @@
 #include <map>
 #include <utility>
 
+namespace workarounds {
+
 // The application's own style, handing out one and the same icon for each of
 // its standard pixmaps. The toolkit's styles make a new icon at every request,
 // and the toolkit caches each drawn size of each icon apart, up to a limit of
@@ -28,3 +30,5 @@ private:
     // By pixmap and layout direction, which turns some icons round.
     mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> icons_;
 };
+
+}  // namespace workarounds

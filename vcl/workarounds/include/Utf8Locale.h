@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace workarounds {
+
 // From Qt 6.5 on, the toolkit takes a locale whose characters are not UTF-8
 // (the "C" of a minimal system, a container or an empty environment) as its
 // UTF-8 form for the character class alone, and says so at every start in
@@ -16,3 +18,5 @@ void TakeTheToolkitsUtf8Locale();
 // Whether the toolkit itself turns a locale that is not UTF-8 into its UTF-8
 // form as it starts, and warns that it did.
 bool ToolkitTakesUtf8Locale();
+
+}  // namespace workarounds

@@ -9,6 +9,8 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // Qt 6.4 on a Wayland compositor that frames windows itself (kwin_wayland,
 // through the xdg-decoration protocol) never learns the frame's size: it
 // tells a window of no frame, which then takes the whole outer size for its
@@ -18,3 +20,5 @@ QT_END_NAMESPACE
 // not frame windows (Weston, mutter). Call ShowWithKnownFrame in place of
 // show() for a top-level window; elsewhere than on Wayland it only shows it.
 void ShowWithKnownFrame(QWidget& window);
+
+}  // namespace workarounds

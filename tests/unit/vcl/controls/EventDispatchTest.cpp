@@ -16,6 +16,9 @@
 #include "Exception.h"
 #include "TButton.h"
 
+using controls::DispatchEvent;
+using controls::SetFailureHandler;
+
 namespace {
 
 // Records what reaches the failure handler while it lives.

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QString>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,5 +74,66 @@ TEST(TButton, IsNeverADefaultButtonEvenInADialog) {
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(clicks, 0) << "Enter in a field clicked the button";
 }
+
+struct CaptionRow {
+    std::string name;
+    std::string caption;
+    std::string heard;  // by a screen reader, as the button's name
+    char16_t letter;    // Alt with it clicks the button, or not
+    bool clicks;
+};
+
+// The caption reads back as it was written; an ampersand marks the letter
+// that clicks the button with Alt, and a screen reader hears the caption
+// without it.
+TEST(TButton, KeepsItsCaptionAndItsAmpersandMarksTheAltKey) {
+    const std::vector<CaptionRow> rows = {
+        {"empty", "", "", u'A', false},
+        {"a sign", "=", "=", u'=', false},
+        {"Cyrillic", "Очистить", "Очистить", u'О', false},
+        {"a marked Cyrillic letter", "&Выход", "Выход", u'В', true},
+        {"a marked letter inside", "Вы&ход", "Выход", u'Х', true},
+        {"a doubled ampersand, shown", "A && B", "A & B", u'B', false},
+        {"emoji", "Σ 😀", "Σ 😀", u'A', false},
+    };
+    QWidget window;
+    auto* button = new TButton(&window);
+    int clicks = 0;
+    button->OnClick = [&clicks](TObject*) { ++clicks; };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    for (const CaptionRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        button->SetCaption(row.caption);
+        EXPECT_EQ(button->Caption(), row.caption);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), row.heard);
+        clicks = 0;
+        // A letter's key is its capital's code, in any script.
+        QTest::sendKeyEvent(QTest::Click, &window, static_cast<Qt::Key>(row.letter),
+                            QString(QChar(row.letter)).toLower(), Qt::AltModifier);
+        // The button shows itself pressed at once, and clicks a moment later.
+        EXPECT_EQ(button->isDown(), row.clicks);
+        if (button->isDown()) {
+            EXPECT_TRUE(QTest::qWaitFor([&clicks] { return clicks > 0; }));
+        }
+        EXPECT_EQ(clicks, row.clicks ? 1 : 0);
+    }
+}
+
+// A caption is read and written one way: the toolkit's QString text() and
+// setText() are hidden behind Caption() and SetCaption().
+template <class Caption>
+constexpr bool ReadsAsQString = requires(const Caption& caption) {
+    caption.text();
+};
+template <class Caption>
+constexpr bool WritesAsQString = requires(Caption& caption) {
+    caption.setText(QString());
+};
+static_assert(ReadsAsQString<QPushButton> && WritesAsQString<QPushButton>);
+static_assert(!ReadsAsQString<TButton> && !WritesAsQString<TButton>);
 
 }  // namespace

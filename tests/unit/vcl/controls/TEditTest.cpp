@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
@@ -21,8 +22,8 @@ struct TextRow {
     std::string text;
 };
 
-TEST(TEdit, KeepsItsTextWhole) {
-    const std::vector<TextRow> rows = {
+std::vector<TextRow> WholeTexts() {
+    return {
         {"empty", ""},
         {"ASCII with blanks", "  -42 "},
         {"quotes", "'12a' \"x\""},
@@ -31,10 +32,26 @@ TEST(TEdit, KeepsItsTextWhole) {
         {"beyond the toolkit's default length", std::string(40000, '7')},
         {"a hundred thousand characters", std::string(100000, 'x') + "Я"},
     };
+}
+
+TEST(TEdit, KeepsItsTextWhole) {
     TEdit edit;
-    for (const TextRow& row : rows) {
+    for (const TextRow& row : WholeTexts()) {
         SCOPED_TRACE(row.name);
         edit.SetText(row.text);
+        EXPECT_EQ(edit.Text(), row.text);
+    }
+}
+
+// An assistive technology writes the field's text as the program does.
+TEST(TEdit, KeepsTheTextAnAssistiveTechnologyWritesWhole) {
+    TEdit edit;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(accessible, nullptr);
+    for (const TextRow& row : WholeTexts()) {
+        SCOPED_TRACE(row.name);
+        edit.SetText("0");
+        accessible->setText(QAccessible::Value, QString::fromStdString(row.text));
         EXPECT_EQ(edit.Text(), row.text);
     }
 }

@@ -16,6 +16,7 @@
 #include "Published.h"
 #include "TButton.h"
 #include "TEdit.h"
+#include "TForm.h"
 #include "TLabel.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr std::string_view kDefinition = R"(object CaptionForm: TCaptionForm
 end
 )";
 
-class TCaptionForm : public QWidget {
+class TCaptionForm : public TForm {
 public:
     static constexpr std::string_view ClassName = "TCaptionForm";
     static constexpr std::string_view kResource = "captions.form";

@@ -15,6 +15,8 @@
 #include "TestForm.h"
 #include "TextMetrics.h"
 
+using controls::TextHeight;
+
 namespace {
 
 // The form's font is Times New Roman at 16 px, which the display is to

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <QWidget>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FormReader.h"
 #include "Published.h"
+#include "TForm.h"
 #include "TNotifyEvent.h"
 
 class TButton;
@@ -18,7 +18,7 @@ class TLabel;
 
 // A small form class of the tests' own, to read definitions into: two
 // fields, a caption and a button, and two handlers that note their calls.
-class TTestForm : public QWidget {
+class TTestForm : public TForm {
 public:
     static constexpr std::string_view ClassName = "TTestForm";
     // The resource its definitions are said to come from.

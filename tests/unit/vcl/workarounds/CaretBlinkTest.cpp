@@ -27,6 +27,8 @@
 
 #include "TEdit.h"
 
+using workarounds::CaretBlink;
+
 namespace {
 
 // Longer than two blinks of the toolkit's caret (half of its flash time,

@@ -19,6 +19,8 @@
 #include "ModalBlocking.h"
 #include "TButton.h"
 
+using workarounds::IsBlockedByModalWindow;
+
 namespace {
 
 // The bridge's "DoAction" for a button's press.

@@ -15,6 +15,8 @@
 
 #include "SharedIconStyle.h"
 
+using workarounds::SharedIconStyle;
+
 namespace {
 
 struct IconRow {

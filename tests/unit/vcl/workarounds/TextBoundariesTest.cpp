@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using workarounds::TextBoundaries;
+
 using namespace Qt::StringLiterals;
 
 // How a failing check shows a span; found by argument lookup.

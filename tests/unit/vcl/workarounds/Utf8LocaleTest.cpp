@@ -14,6 +14,9 @@
 
 #include "Utf8Locale.h"
 
+using workarounds::TakeTheToolkitsUtf8Locale;
+using workarounds::ToolkitTakesUtf8Locale;
+
 namespace {
 
 // The locale's classes as an environment may set them.
