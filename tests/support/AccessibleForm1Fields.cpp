@@ -19,7 +19,7 @@ void AccessibleForm1Fields::SetUp() {
     if (record_ != nullptr) {
         QAccessible::installUpdateHandler(record_);
     }
-    InstallEditAccessibility();
+    workarounds::InstallEditAccessibility();
     accessibility->setActive(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -13,6 +13,8 @@
 
 #include "TextBoundaries.h"
 
+using workarounds::TextBoundaries;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -15,8 +15,6 @@
 #include "TEdit.h"
 #include "Unit1.h"
 
-using workarounds::InstallEditAccessibility;
-
 using namespace Qt::StringLiterals;
 
 namespace {
