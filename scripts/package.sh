@@ -27,15 +27,30 @@ started=$SECONDS
 outdir=$(realpath -m "${1:-build-package}")
 jobs=${JOBS:-$(nproc)}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/package.XXXXXX")
-xvfb_pid=""
-program_pid=""
+# The processes under PID, the deepest first.
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+# On the way out, however the run ends: whatever the run still has going (a
+# build of the two, when the other failed or the run was interrupted; the
+# installed program and its display), and a failure is status 1, not the
+# status of whatever a step was ended by.
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    local status=$? pid
+    set +e
+    for pid in $(descendants $$); do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
     rm -rf "$scratch"
-    return 0
+    [ "$status" -eq 0 ] || exit 1
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 # shellcheck source=tests/support/checks.sh
 . tests/support/checks.sh
@@ -287,89 +302,38 @@ check "the copyright file is in the machine-readable format, under the MIT (Expa
 
 # The installed program on a private X display, ended as a user would with
 # the keyboard: the caret starts in the first addend field, and four Tabs
-# bring the focus to "Выход".
-start_display() {
-    export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local display="" tries
-    for ((tries = 0; tries < 500; tries++)); do
-        [ -s "$scratch/display" ] && IFS= read -r display <"$scratch/display" && break
-        sleep 0.02
-    done
-    [ -n "$display" ] || { cat "$scratch/xvfb.log"; return 1; }
-    export DISPLAY=":$display"
-}
-
-# wait_for SECONDS COMMAND...: polls until the command succeeds.
-wait_for() {
-    local tries=$(($1 * 50))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.02
-    done
-}
-
-window=""
-# The program's shown window, by its process, named in UTF-8 whatever the
-# caller's locale.
-find_window() {
-    local candidate
-    for candidate in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-        if [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$candidate" 2>/dev/null)" = Сумматор ]; then
-            window=$candidate
-            return 0
-        fi
-    done
-    return 1
-}
-has_keyboard() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
-}
-sizes=""
-icon_sizes_are() {
-    sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-    [ "$sizes" = "$1" ]
-}
-program_running() {
-    kill -0 "$program_pid" 2>/dev/null && [ "$(ps -o stat= -p "$program_pid")" != Z ]
-}
-program_ended() {
-    ! program_running
-}
-
-installed_program_ends_on_exit() {
-    start_display || return 1
-    "$root/usr/bin/summator" >"$scratch/program.log" 2>&1 &
-    program_pid=$!
-    wait_for 10 find_window || { echo "no window named Сумматор"; cat "$scratch/program.log"; return 1; }
-    wait_for 5 has_keyboard || { echo "the window never got the keyboard"; return 1; }
+# bring the focus to "Выход". The display is the desktop tests' (a subshell's
+# own, ended with it); a failed step ends the subshell.
+installed_program_ends_on_exit() (
+    # shellcheck source=tests/support/desktop.sh
+    . tests/support/desktop.sh
+    xs_start_x 1280x1024x24
+    xs_start_program "$root/usr/bin/summator"
+    # shellcheck source=tests/support/summator.sh
+    . tests/support/summator.sh
+    XS_TIMEOUT=10 xs_wait_x_window "$caption"
+    local window=$XS_WINDOW
+    xs_wait_keyboard "$window"
     # The window offers its icon at several sizes, for dense screens too; the
     # icon may follow the window by a moment.
     local expected="Icon (16 x 16) Icon (22 x 22) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
-    wait_for 5 icon_sizes_are "$expected" || { expect_equal "$expected" "$sizes"; return 1; }
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local sizes="" waited=0
+    until sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') &&
+        [ "$sizes" = "$expected" ]; do
+        xs_tick waited || { expect_equal "$expected" "$sizes"; return 1; }
+    done
     # The desktop matches the window to its entry, and so to its icon, by class.
     local wm_class
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/summator.desktop")
     expect_equal "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$(xprop -id "$window" WM_CLASS)" ||
         return 1
-    program_running || { echo "the program ended by itself"; return 1; }
+    xs_running || xs_fail "the program ended by itself: $(<"$XS_LOG")"
     xdotool key --delay 20 Tab Tab Tab Tab Return
-    if ! wait_for 10 program_ended; then
-        echo "the program still runs after Выход"
-        return 1
-    fi
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    cat "$scratch/program.log"
-    expect_equal 0 "$status"
-}
+    XS_TIMEOUT=10 xs_wait_exit
+    cat "$XS_LOG"
+    expect_equal 0 "$XS_STATUS"
+)
 check "the installed program shows its window and ends with status 0 on Выход" \
     installed_program_ends_on_exit
 

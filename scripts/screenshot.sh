@@ -27,7 +27,7 @@ shoot() {
 }
 
 summator_setup "$program"
-xs_start_window_manager "$root/tests/e2e/openbox-rc.xml"
+xs_start_window_manager
 mkdir -p "$root/docs"
 
 start

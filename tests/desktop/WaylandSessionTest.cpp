@@ -15,6 +15,7 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "Unit1.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -54,10 +55,11 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
 
     EXPECT_EQ(Application->Run(), 0);
     EXPECT_TRUE(exposed) << "the compositor never showed the window";
-    EXPECT_EQ(title.toStdString(), "Сумматор");
+    // The title the compositor is given, which a screen reader reads too.
+    EXPECT_EQ(title, window_table::Form().caption);
     // The stored outer size, to within the rounding of a frame's edges.
-    EXPECT_NEAR(outer.width(), 558, 2);
-    EXPECT_NEAR(outer.height(), 169, 2);
+    EXPECT_NEAR(outer.width(), window_table::Form().bounds.width(), 2);
+    EXPECT_NEAR(outer.height(), window_table::Form().bounds.height(), 2);
     EXPECT_FALSE(frame.isNull()) << "the window shows without a frame";
     EXPECT_EQ(content, outer.shrunkBy(frame));
     EXPECT_EQ(sum, "256");

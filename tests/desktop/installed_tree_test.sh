@@ -12,6 +12,8 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/installed-tree.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
 # shellcheck source-path=SCRIPTDIR source=../support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$(dirname "$0")/../support/summator.sh"
 CHECK_LOG=$scratch/check.log
 
 DESTDIR="$scratch" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
@@ -99,7 +101,8 @@ check_manual_page() {
     done
     # The window's own words, as the window shows them, in either language's
     # quotation marks.
-    for caption in Сумматор Слагаемое Сумма Очистить Выход; do
+    for caption in "${window_caption[Form1]}" "${window_caption[Label2]}" \
+        "${window_caption[Label4]}" "${window_caption[Button3]}" "${window_caption[Button2]}"; do
         check "the $language manual page names \"$caption\"" \
             grep -qE '[“«]'"$caption"'[”»]' <(manual_text "$page")
     done

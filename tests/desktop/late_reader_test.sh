@@ -23,8 +23,8 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: late_reader_test.sh EXECUTABLE BARE_FIELD}"
-bare=${2:?usage: late_reader_test.sh EXECUTABLE BARE_FIELD}
+[ $# -eq 2 ] || summator_usage "EXECUTABLE BARE_FIELD"
+summator_setup "$1" --bare "$2"
 # The toolkit reads the status, not this switch of the other tests.
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}

@@ -12,13 +12,15 @@
 set -u
 program=${1:?usage: screen_reader_late_test.sh PROGRAM}
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source-path=SCRIPTDIR
-. "$here/screen_reader_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/screen_reader.sh
+. "$here/../support/screen_reader.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
 sr_adopt_orphans "$0" "$@"
 
 SR_READER_LATER=1 sr_start
 sr_start_program "$program"
-sr_wait_for 10 xdotool search --onlyvisible --name '^Сумматор$' >/dev/null ||
+sr_wait_for 10 xdotool search --onlyvisible --name "^$caption\$" >/dev/null ||
     sr_fail "the window did not show"
 sleep 1
 
@@ -29,23 +31,19 @@ sr_start_orca
 sr_mark
 began=$(date +%s%N)
 sr_key Tab
-SR_TIMEOUT=5 sr_expect "heard after the first key" "Слагаемое 2 text." &&
+SR_TIMEOUT=5 sr_expect "heard after the first key" "${second#*:} text." &&
     printf 'the first key: heard after %d ms\n' $((($(date +%s%N) - began) / 1000000))
 sr_mark
 sr_key shift+Tab
-SR_TIMEOUT=1 sr_expect "heard within a second of a later key" "Слагаемое 1 text."
+SR_TIMEOUT=1 sr_expect "heard within a second of a later key" "${first#*:} text."
 
 # A field of 100,000 characters, pasted.
 text="$SR_DIR/long"
-yes 'Hi. 12 $FF -5 ' | tr -d '\n' | head -c 100000 >"$text"
-xclip -quiet -i -selection clipboard -t UTF8_STRING <"$text" >/dev/null 2>&1 &
-clipboard=$!
-sr_wait_for 10 xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 ||
-    sr_fail "cannot set the clipboard"
+sentences "$text" 100000
+XS_TIMEOUT=10 xs_offer_clipboard_file "$text"
 sr_key ctrl+a ctrl+v
 sleep 2
-kill "$clipboard" 2>/dev/null
-wait "$clipboard" 2>/dev/null
+xs_end_clipboard
 
 # Flat review on the keypad (numbers off): the line, its words and its
 # characters, each key a question of the field's text and its boxes.
@@ -54,7 +52,7 @@ for key in KP_Up KP_Begin KP_Right KP_Right KP_Left KP_Down KP_Next KP_Next KP_E
     sr_mark
     began=$(date +%s%N)
     sr_key "$key"
-    if SR_ANSWER_TIMEOUT=1 sr_answers "Сумматор"; then
+    if SR_ANSWER_TIMEOUT=1 sr_answers "$caption"; then
         SR_PASSED=$((SR_PASSED + 1))
         printf 'flat review %s: the window answered after %d ms\n' "$key" \
             $((($(date +%s%N) - began) / 1000000))

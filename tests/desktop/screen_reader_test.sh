@@ -12,8 +12,10 @@
 set -u
 program=${1:?usage: screen_reader_test.sh PROGRAM}
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source-path=SCRIPTDIR
-. "$here/screen_reader_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/screen_reader.sh
+. "$here/../support/screen_reader.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
 sr_adopt_orphans "$0" "$@"
 
 sr_start
@@ -23,19 +25,19 @@ sr_start
 # key's echo with a space; Orca 48 (Debian 13) says "button", with neither.
 # Orca 48 says the key that opened the error box after the box's first lines.
 if [ "$SR_ORCA_RELEASE" -ge 48 ]; then
-    button="button" frame="Сумматор frame" key_end=""
+    button="button" frame="$caption frame" key_end=""
 else
-    button="push button" frame="Сумматор frame." key_end=" "
+    button="push button" frame="$caption frame." key_end=" "
 fi
 
 sr_mark
 sr_start_program "$program"
-sr_expect "the window opens with the first addend" "$frame" "Слагаемое 1 text."
+sr_expect "the window opens with the first addend" "$frame" "${first#*:} text."
 
 sr_mark
 sr_type "\$FF"
 sr_key Tab
-sr_expect "Tab to the second addend" "Слагаемое 2 text."
+sr_expect "Tab to the second addend" "${second#*:} text."
 
 sr_mark
 sr_type 1
@@ -44,35 +46,35 @@ sr_expect "Tab to =" "= $button."
 
 sr_mark
 sr_key Return Tab
-sr_expect "Tab to the sum, read whole" "Сумма text." "256 selected."
+sr_expect "Tab to the sum, read whole" "${sum#*:} text." "256 selected."
 
 sr_mark
 sr_key Tab
-sr_expect "Tab to Выход" "Выход $button."
+sr_expect "Tab to Выход" "${quit#*:} $button."
 
 sr_mark
 sr_key Tab
-sr_expect "Tab to Очистить" "Очистить $button."
+sr_expect "Tab to Очистить" "${clear#*:} $button."
 
 sr_mark
 sr_key Tab
-sr_expect "Tab round to the first addend, read whole" "Слагаемое 1 text." "\$FF selected."
+sr_expect "Tab round to the first addend, read whole" "${first#*:} text." "\$FF selected."
 
 sr_mark
 sr_key Tab
-sr_expect "Tab to the second addend, one character read" "Слагаемое 2 text." "1 selected."
+sr_expect "Tab to the second addend, one character read" "${second#*:} text." "1 selected."
 
 sr_mark
 sr_key KP_Enter
-sr_expect "Where Am I in the second addend" "Слагаемое 2 text." "1 selected."
+sr_expect "Where Am I in the second addend" "${second#*:} text." "1 selected."
 
 sr_mark
 sr_key shift+Tab
-sr_expect "Shift+Tab back to the first addend" "Слагаемое 1 text." "\$FF selected."
+sr_expect "Shift+Tab back to the first addend" "${first#*:} text." "\$FF selected."
 
 sr_mark
 sr_key KP_Enter
-sr_expect "Where Am I in the first addend" "Слагаемое 1 text." "\$FF selected."
+sr_expect "Where Am I in the first addend" "${first#*:} text." "\$FF selected."
 
 sr_mark
 sr_type 12a
@@ -103,13 +105,13 @@ move_through() {
         sr_mark
         sr_key "$key"
         sr_expect "$key in '$text'" "${lines[@]:1}"
-        sr_answers "Сумматор" || sr_fail "the window stopped answering after $key in '$text'"
+        sr_answers "$caption" || sr_fail "the window stopped answering after $key in '$text'"
     done
 }
 
 sr_mark
 sr_key shift+Tab shift+Tab
-sr_expect "Shift+Tab back to the first addend" "Слагаемое 1 text."
+sr_expect "Shift+Tab back to the first addend" "${first#*:} text."
 
 move_through '$FF' 'Home|$' 'Right|F' 'Right|F' 'Left|F' 'End|blank' \
     'ctrl+Left|FF' 'ctrl+Left|$' 'ctrl+Right|$' 'ctrl+Right|FF' 'Home|$' \
@@ -122,7 +124,7 @@ move_through ' 42' 'Home| ' 'Right|4' 'Right|2' 'Left|4' 'End|blank' \
 
 sr_mark
 sr_key Tab
-sr_expect "Tab to the second addend" "Слагаемое 2 text."
+sr_expect "Tab to the second addend" "${second#*:} text."
 
 move_through '-5' 'Home|-' 'Right|5' 'Right|blank' 'Left|5' 'End|blank' \
     'ctrl+Left|5' 'ctrl+Left|-' 'ctrl+Right|-' 'ctrl+Right|5' 'Home|-' \

@@ -11,6 +11,8 @@
 # around; the day this fails, the toolkit knows kwin's frame).
 #   wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]
 set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$(dirname "$0")/../support/summator.sh"
 program=${1:?usage: wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]}
 compositor=${2:-weston}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wayland-session.XXXXXX") || exit 1
@@ -129,11 +131,13 @@ if [ "$compositor" = kwin ]; then
     summator=${3:?the kwin run needs SUMMATOR}
     bare=${4:?the kwin run needs BARE_WINDOW}
     failures=0
-    shown_frame "$summator" "Сумматор"
+    shown_frame "$summator" "$caption"
     IFS=x read -r width height <<<"$REPLY"
-    if [ $((width - 558)) -lt -2 ] || [ $((width - 558)) -gt 2 ] ||
-        [ $((height - 169)) -lt -2 ] || [ $((height - 169)) -gt 2 ]; then
-        printf "FAIL: kwin frames Сумматор at %s, not 558x169 (to within 2)\n" "$REPLY" >&2
+    read -r _ _ designed_width designed_height <<<"${window_bounds[Form1]}"
+    if [ $((width - designed_width)) -lt -2 ] || [ $((width - designed_width)) -gt 2 ] ||
+        [ $((height - designed_height)) -lt -2 ] || [ $((height - designed_height)) -gt 2 ]; then
+        printf "FAIL: kwin frames %s at %s, not %dx%d (to within 2)\n" "$caption" "$REPLY" \
+            "$designed_width" "$designed_height" >&2
         failures=$((failures + 1))
     fi
     shown_frame "$bare" "Bare window"

@@ -10,7 +10,8 @@
 #
 # Source it from a bash script. Needs Xvfb (xvfb), xdotool, xwininfo and xprop
 # (x11-utils), dbus-daemon and dbus-send (dbus-daemon, dbus-bin), at-spi2-core
-# and python3-pyatspi; openbox only for xs_start_window_manager.
+# and python3-pyatspi; openbox only for xs_start_window_manager, xclip for the
+# clipboard.
 #
 #   . tests/support/desktop.sh
 #   xs_start_display                      # Xvfb and the buses, removed on exit
@@ -37,7 +38,16 @@
 #                                 trap that ends them all
 #   xs_start_x [SCREEN]           only Xvfb, for a program that is not read:
 #                                 no buses, accessibility off
-#   xs_start_window_manager RC    openbox with that rc.xml
+#   xs_start_session_bus          a D-Bus session of the display's own, with
+#                                 nothing on it (xs_start_display starts one)
+#   xs_start_server NAME SCREEN [OPTION...]
+#                                 another Xvfb beside the session's, for a case
+#                                 that needs one of its own (to kill it, or one
+#                                 that refuses clients): REPLY its display,
+#                                 XS_SERVER its process; it ends with the case
+#                                 (or the script) that started it
+#   xs_start_window_manager [RC]  openbox with that rc.xml (default: the tests'
+#                                 own, openbox-rc.xml beside this file)
 #   xs_start_desktop_manager NAME the window manager of a desktop: mutter
 #                                 (GNOME), kwin (KDE) or xfwm4 (Xfce), in X11
 #                                 mode, each as its desktop sets it up by default
@@ -83,6 +93,12 @@
 #   xs_offer_clipboard_escaped TEXT
 #                                 the same, with printf's backslash escapes in
 #                                 TEXT, for what a shell word cannot hold (\0)
+#   xs_offer_clipboard_file FILE  the same with the file's bytes, for a text
+#                                 too long for a shell word
+#   xs_paste_file CONTROL FILE CHARACTERS
+#                                 clicks into the control, replaces its text
+#                                 with the file's by the clipboard (ctrl+a
+#                                 ctrl+v) and waits until it holds CHARACTERS
 # X windows (under a window manager)
 #   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
 #                                 frame's edges "LEFT RIGHT TOP BOTTOM"
@@ -91,6 +107,9 @@
 #                                 (of the started program, where there is one),
 #                                 for a program that is not read on the bus
 #   xs_wait_keyboard XWINDOW      waits until that X window has the keyboard
+# Processes
+#   xs_cpu_ticks [PID]            REPLY the processor time the program (or PID)
+#                                 has taken, in clock ticks (getconf CLK_TCK)
 # Cases
 #   xs_run_case NAME FUNCTION [ARG...], xs_fail MESSAGE, xs_expect NAME EXPECTED
 #   ACTUAL, xs_finish
@@ -109,6 +128,9 @@
 #   xs_quiet.
 # - XS_KEEP=1 keeps the session's folder, with the logs of Xvfb, the buses,
 #   openbox and each program start.
+# - The session ends when the script exits, or is interrupted (INT, TERM,
+#   HUP): xs_start_x sets the EXIT trap to xs_cleanup. A script with more of
+#   its own to end sets its own trap after it, which calls xs_cleanup last.
 
 XS_TIMEOUT=${XS_TIMEOUT:-5}
 XS_DIR=""
@@ -123,6 +145,8 @@ XS_READER_SEQ=0
 XS_WM_PID=""
 XS_SHORTCUTS_PID=""
 XS_CLIPBOARD_PID=""
+XS_SERVER=""
+XS_SERVERS=()
 XS_PID=""
 XS_LOG=""
 XS_FAILURES=0
@@ -176,10 +200,43 @@ xs_wait_line() {
     done
 }
 
+# xs_xvfb NAME SCREEN [OPTION...]: starts an Xvfb, its number and log in the
+# session's folder; XS_SERVER its process, REPLY its display. The file it
+# tells its number in is made first, so that it is read only once it is there.
+xs_xvfb() {
+    local name=$1 screen=$2
+    shift 2
+    : >"$XS_DIR/$name.display" || xs_fail "no file for $name's display"
+    # -noreset: the server would reset, refusing clients, whenever the last
+    # one leaves, as between two cases.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" \
+        3>"$XS_DIR/$name.display" >"$XS_DIR/$name.log" 2>&1 &
+    XS_SERVER=$!
+    xs_wait_line "$XS_DIR/$name.display" "$XS_SERVER" "$name"
+    REPLY=":$REPLY"
+}
+
+xs_start_server() {
+    [ -n "$XS_DIR" ] || xs_fail "no session: call xs_start_x first"
+    xs_xvfb "$@"
+    XS_SERVERS+=("$XS_SERVER:$BASHPID")
+}
+
+# xs_end_servers [all]: ends the servers that this (sub)shell started, or
+# every one.
+xs_end_servers() {
+    local entry
+    for entry in "${XS_SERVERS[@]}"; do
+        [ -n "${1:-}" ] || [ "${entry#*:}" = "$BASHPID" ] || continue
+        xs_end "${entry%%:*}"
+    done
+}
+
 xs_start_x() {
     local screen=${1:-1920x1200x24}
     XS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/desktop.XXXXXX") || xs_fail "no temporary folder"
     trap xs_cleanup EXIT
+    trap 'exit 1' INT TERM HUP
     # The program sees none of the user's desktop settings, and none of the
     # user's buses.
     export XDG_RUNTIME_DIR="$XS_DIR/runtime" XDG_CONFIG_HOME="$XS_DIR/config" \
@@ -191,13 +248,18 @@ xs_start_x() {
     # nowhere, for without any the D-Bus library would launch a bus of its
     # own that outlives the program.
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XS_DIR/no-bus"
-    # -noreset: the server would reset, refusing clients, whenever the last
-    # one leaves, as between two cases.
-    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
-        3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
-    XS_XVFB_PID=$!
-    xs_wait_line "$XS_DIR/display" "$XS_XVFB_PID" Xvfb
-    export DISPLAY=":$REPLY"
+    xs_xvfb xvfb "$screen" -dpi 96
+    XS_XVFB_PID=$XS_SERVER
+    export DISPLAY=$REPLY
+}
+
+xs_start_session_bus() {
+    : >"$XS_DIR/bus"
+    dbus-daemon --session --nofork --nosyslog --print-address=3 \
+        3>"$XS_DIR/bus" >"$XS_DIR/dbus.log" 2>&1 &
+    XS_BUS_PID=$!
+    xs_wait_line "$XS_DIR/bus" "$XS_BUS_PID" "the D-Bus session"
+    export DBUS_SESSION_BUS_ADDRESS=$REPLY
 }
 
 xs_start_display() {
@@ -206,11 +268,7 @@ xs_start_display() {
 
     # Each process is started here, not by the bus's activation, so that each
     # is a child of this shell, ended and reaped by it.
-    dbus-daemon --session --nofork --nosyslog --print-address=3 \
-        3>"$XS_DIR/bus" >"$XS_DIR/dbus.log" 2>&1 &
-    XS_BUS_PID=$!
-    xs_wait_line "$XS_DIR/bus" "$XS_BUS_PID" "the D-Bus session"
-    export DBUS_SESSION_BUS_ADDRESS=$REPLY
+    xs_start_session_bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/a11y.log" 2>&1 &
     XS_A11Y_PID=$!
     local waited=0
@@ -240,7 +298,7 @@ xs_bus_ready() {
 xs_start_window_manager() {
     # openbox does not find a relative path, and falls back to its own.
     local config
-    config=$(realpath "$1") || xs_fail "no $1"
+    config=$(realpath "${1:-$XS_SUPPORT/openbox-rc.xml}") || xs_fail "no ${1:-openbox-rc.xml}"
     openbox --sm-disable --config-file "$config" >"$XS_DIR/openbox.log" 2>&1 &
     XS_WM_PID=$!
     local waited=0
@@ -290,14 +348,16 @@ xs_start_desktop_manager() {
 # xs_end PID: ends a process of the session and reaps it.
 xs_end() {
     [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-    return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 xs_cleanup() {
+    # The caller may run under set -e; the session ends whole whatever fails.
+    set +e
     xs_stop_program
     xs_end_clipboard
+    xs_end_servers all
     if [ -n "$XS_READER_PID" ]; then
         { printf 'end\tquit\n' >&"$XS_READER_IN"; } 2>/dev/null
         exec {XS_READER_IN}>&- {XS_READER_OUT}<&-
@@ -522,6 +582,30 @@ xs_offer_clipboard_escaped() {
     xs_offer_clipboard_as '%b' "$1"
 }
 
+xs_offer_clipboard_file() {
+    xs_end_clipboard
+    xclip -quiet -i -selection clipboard -t UTF8_STRING <"$1" >/dev/null 2>&1 &
+    XS_CLIPBOARD_PID=$!
+    # The text itself would take long to read back: the offer of it will do.
+    local waited=0
+    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
+        xs_tick waited || xs_fail "cannot set the clipboard"
+    done
+}
+
+xs_paste_file() {
+    xs_click "$1"
+    xs_wait_focus "$1"
+    xs_offer_clipboard_file "$2"
+    xs_key ctrl+a ctrl+v
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    until xs_try characters "$1" && [ "${XS_REPLY[0]}" = "$3" ]; do
+        xs_tick waited || xs_fail "the text of $2 is not pasted into $1"
+    done
+    xs_end_clipboard
+}
+
 # xs_offer_clipboard_as FORMAT TEXT: offers what printf makes of TEXT, byte
 # for byte (a shell variable holds no NUL, so the bytes are compared).
 xs_offer_clipboard_as() {
@@ -540,6 +624,15 @@ xs_offer_clipboard_as() {
 xs_end_clipboard() {
     xs_end "$XS_CLIPBOARD_PID"
     XS_CLIPBOARD_PID=""
+}
+
+# Fields 14 and 15 of /proc/PID/stat: the time in user and in kernel mode.
+xs_cpu_ticks() {
+    local stat fields
+    { read -r stat <"/proc/${1:-$XS_PID}/stat"; } 2>/dev/null || xs_fail "no process ${1:-$XS_PID}"
+    stat=${stat##*) }
+    read -ra fields <<<"$stat"
+    REPLY=$((fields[11] + fields[12]))
 }
 
 # xs_type TEXT: types TEXT into whichever window has the keyboard.
@@ -663,6 +756,7 @@ xs_end_case() {
     local status=$?
     xs_stop_program
     xs_end_clipboard
+    xs_end_servers
     if [ "$status" -ne 0 ] && [ -n "$XS_LOG" ] && [ -s "$XS_LOG" ]; then
         printf 'program output:\n' >&2
         cat "$XS_LOG" >&2

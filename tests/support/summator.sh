@@ -4,33 +4,73 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # the names are for the scripts that source this
 # What the desktop tests know of Сумматор, on top of desktop.sh: its window,
-# its controls as the accessibility bus names them, and its error box.
+# its controls as the accessibility bus names them (from window.table), and
+# its error box.
 #
 #   . tests/support/desktop.sh
 #   . tests/support/summator.sh
-#   summator_setup EXECUTABLE    # starts the desktop (xs_start_display)
+#   summator_setup EXECUTABLE [--bare PROGRAM] [--screen SCREEN] [--window-manager]
+#                                # the program (and a bare toolkit program to
+#                                # compare with, in `bare`); starts the desktop
+#                                # (xs_start_display SCREEN), and openbox
+#   summator_usage USAGE         # the script's usage, status 2
 #   start                        # the program, its window with the focus in Edit1
 #   set_field "$first" 12        # clicks into a field and replaces its text
 #   expect_field "$sum" 12       # waits for the field's text, else a failure
 #   expect_error_box "'12a' is not a valid integer value."
 #   shown_boxes                  # XS_COUNT: how many error boxes show
+#   sentences FILE BYTES         # FILE: BYTES of short sentences with numbers
 
-caption="Сумматор"
+# The window as it was designed (window.table, which the C++ tests read
+# too): of each object (Form1, Label1, Edit1, ...) its caption, the name a
+# screen reader calls it, its place and size, "LEFT TOP WIDTH HEIGHT", and its
+# size alone, "WIDTHxHEIGHT".
+declare -A window_caption=() window_name=() window_bounds=() window_size=()
+while IFS='|' read -r object _ left top width height shown name _; do
+    [[ -z $object || $object == \#* ]] && continue
+    window_caption[$object]=$shown
+    window_name[$object]=$name
+    window_bounds[$object]="$left $top $width $height"
+    window_size[$object]="${width}x$height"
+done <"$(dirname "${BASH_SOURCE[0]}")/window.table"
+caption=${window_caption[Form1]}
+# The window's outer frame as designed, WxH+L+T as xs_frame_geometry gives it.
+read -r left top width height <<<"${window_bounds[Form1]}"
+designed_frame="${width}x$height+$left+$top"
+unset left top width height object shown name
 # The application's title, which captions the error box: the executable's
 # name, "summator".
 title="summator"
 window="window:$caption"
-first="text:Слагаемое 1"
-second="text:Слагаемое 2"
-sum="text:Сумма"
-equals="push button:="
-clear="push button:Очистить"
-quit="push button:Выход"
+first="text:${window_name[Edit1]}"
+second="text:${window_name[Edit2]}"
+sum="text:${window_name[Edit3]}"
+equals="push button:${window_name[Button1]}"
+clear="push button:${window_name[Button3]}"
+quit="push button:${window_name[Button2]}"
 box="alert:$title"
 
+summator_usage() {
+    printf 'usage: %s %s\n' "$(basename "$0")" "$1" >&2
+    exit 2
+}
+
 summator_setup() {
-    program=$1
-    xs_start_display
+    program=${1:?summator_setup: no executable}
+    bare=""
+    shift
+    local screen=() managed=""
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --bare) bare=${2:?summator_setup: --bare names no program} && shift ;;
+            --screen) screen=("${2:?summator_setup: --screen names no screen}") && shift ;;
+            --window-manager) managed=yes ;;
+            *) xs_fail "summator_setup: no option $1" ;;
+        esac
+        shift
+    done
+    xs_start_display "${screen[@]}"
+    [ -z "$managed" ] || xs_start_window_manager
 }
 
 # Starts the program and waits for its window to give the first addend the
@@ -75,4 +115,8 @@ expect_error_box() {
 
 shown_boxes() {
     xs_count "$box"
+}
+
+sentences() {
+    yes 'Hi. 12 $FF -5 ' | tr -d '\n' | head -c "$2" >"$1"
 }

@@ -20,7 +20,7 @@ namespace workarounds {
 // takes the focus, all behind the box (a bare QPushButton under
 // QMessageBox::exec is clicked just the same). The controls ask this before
 // they act on such a request. The test ToolkitFault.StillActsBehindAModalBox
-// (tests/vcl/workarounds/ModalBlockingTest.cpp) shows that the toolkit still acts on
+// (tests/unit/vcl/workarounds/ModalBlockingTest.cpp) shows that the toolkit still acts on
 // its own: once it fails, the toolkit holds the actions off itself and the
 // controls need not ask; desktop.error_box_bus shows the program
 // holding them off.

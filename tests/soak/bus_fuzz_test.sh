@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+# Every method that the program's objects announce on the accessibility bus,
+# asked as any client may ask it (tests/support/bus_fuzzer.py): with every
+# extreme and with random arguments, on short texts and on a mebibyte. It
+# fails on a crash, an answer over 100 ms, a property told otherwise all at
+# once than alone, a sanitizer's report, or resident memory rising over
+# 64 MiB. Each run is bounded in calls and in time. A bare toolkit field
+# still fails the first reading of all its properties: the day it answers,
+# the toolkit's bridge is mended there (vcl/workarounds/BusAnswers).
+#   bus_fuzz_test.sh EXECUTABLE BARE_FIELD
+set -uo pipefail
+here=$(dirname "$0")
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$here/../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/summator.sh
+. "$here/../support/summator.sh"
+
+[ $# -eq 2 ] || summator_usage "EXECUTABLE BARE_FIELD"
+summator_setup "$1" --bare "$2"
+
+limit_ms=100
+memory_mib=64
+# Under AddressSanitizer freed memory is held back, a quarantine of 256 MiB
+# by default, which would count as the program's: a small one.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=4"
+
+# fuzz SECONDS CALLS [--keep-text]: asks the running program.
+fuzz() {
+    local seed=$RANDOM
+    printf 'seed %s\n' "$seed"
+    /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" "$1" "$2" "$limit_ms" "$memory_mib" \
+        "$seed" "${@:3}" >"$XS_DIR/fuzz.out" 2>"$XS_DIR/fuzz.err"
+    local status=$?
+    local calls slow lost wrong slowest changing rise
+    read -r calls slow lost wrong slowest changing rise <"$XS_DIR/fuzz.out"
+    printf '%s calls, %s slow, %s lost, %s wrong, the slowest question %s ms, change %s ms,' \
+        "$calls" "$slow" "$lost" "$wrong" "$slowest" "$changing"
+    printf ' memory up %s MiB\n' "$rise"
+    tail -n +2 "$XS_DIR/fuzz.out" | sed 's/^/  /'
+    xs_expect "the fuzzer's verdict" 0 "$status"
+    xs_running || xs_fail "the program has gone"
+    if grep -q 'Sanitizer\|runtime error:' "$XS_LOG"; then
+        xs_fail "a sanitizer's report: $(grep -m 3 'Sanitizer\|runtime error:' "$XS_LOG")"
+    fi
+}
+
+# The window still answers: "Очистить" empties the fields.
+still_answers() {
+    xs_click "$clear"
+    xs_expect_text "$sum" "" "after the questions"
+}
+
+short_texts() {
+    start
+    set_field "$first" "12 34"
+    set_field "$second" '$FF'
+    fuzz 120 12000
+    still_answers
+}
+
+mebibyte() {
+    local text="$XS_DIR/mebibyte"
+    sentences "$text" 1048576
+    start
+    xs_paste_file "$first" "$text" 1048576
+    fuzz 150 6000 --keep-text --change-limit-ms=1000
+    still_answers
+}
+
+# The toolkit's fault, which the program's answers stand in front of: a bare
+# field's bridge reads the properties' second argument, which GetAll has not.
+# What it then does is the toolkit's undefined behaviour: it falls (as built
+# here), or answers garbage or an error (under AddressSanitizer). The day it
+# answers the properties, the bridge is mended there.
+bare_field_falls() {
+    xs_start_program "$bare"
+    local answer
+    answer=$(/usr/bin/python3 - "$XS_SUPPORT" "$XS_PID" <<'PYTHON' 2>&1
+import sys
+sys.path.insert(0, sys.argv[1])
+import bus_fuzzer  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+fuzzer = bus_fuzzer.Fuzzer(int(sys.argv[2]), 10, 10, 100, 64, 1, False)
+try:
+    reply = fuzzer.bus.call_sync(
+        fuzzer.name, bus_fuzzer.ROOT, "org.freedesktop.DBus.Properties", "GetAll",
+        GLib.Variant("(s)", ("org.a11y.atspi.Accessible",)), None, 0, 5000, None)
+    print("answered" if "Name" in reply.unpack()[0] else "garbage")
+except GLib.Error as error:
+    print("refused: " + error.message)
+PYTHON
+)
+    printf 'a bare field, GetAll: %s\n' "$answer"
+    [ "$answer" != answered ] ||
+        xs_fail "a bare field answers GetAll now: the toolkit's bridge may be mended"
+}
+
+xs_run_case "every method on short texts" short_texts
+xs_run_case "every method on a mebibyte" mebibyte
+xs_run_case "a bare field fails GetAll (the toolkit's fault)" bare_field_falls
+xs_finish

@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AccessibleName.h"
+#include "DefinitionText.h"
+#include "EReadError.h"
+#include "FormDefinition.h"
+#include "FormReader.h"
+#include "Published.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+
+namespace {
+
+// Captions that stand for the controls defined after them, and a field named
+// outright.
+constexpr std::string_view kDefinition = R"(object CaptionForm: TCaptionForm
+  object Label1: TLabel
+    Caption = 'Число'
+    FocusControl = Edit1
+  end
+  object Label2: TLabel
+    Caption = 'Команда'
+    FocusControl = Button1
+  end
+  object Label3: TLabel
+    Caption = 'Итог'
+    FocusControl = Edit2
+  end
+  object Edit1: TEdit
+    TabOrder = 0
+  end
+  object Button1: TButton
+    Caption = 'Жми'
+    TabOrder = 1
+  end
+  object Edit2: TEdit
+    AccessibleName = 'Итог сложения'
+    TabOrder = 2
+  end
+end
+)";
+
+class TCaptionForm : public TForm {
+public:
+    static constexpr std::string_view ClassName = "TCaptionForm";
+    static constexpr std::string_view kResource = "captions.form";
+
+    void Read(std::string_view text) {
+        Published published;
+        published.Field("Label1", Label1)
+            .Field("Label2", Label2)
+            .Field("Label3", Label3)
+            .Field("Edit1", Edit1)
+            .Field("Button1", Button1)
+            .Field("Edit2", Edit2);
+        ReadForm(*this, ClassName, ParseFormDefinition(text, kResource), kResource, published);
+    }
+
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TButton* Button1 = nullptr;
+    TEdit* Edit2 = nullptr;
+};
+
+struct CaptionRow {
+    std::string name;
+    TLabel* label;
+    QWidget* control;
+    QString accessibleName;
+};
+
+TEST(FocusControl, MakesTheCaptionTheNameOfTheControlItNames) {
+    TCaptionForm form;
+    form.Read(kDefinition);
+    const std::vector<CaptionRow> rows = {
+        {"a field defined later", form.Label1, form.Edit1, QStringLiteral("Число")},
+        {"a button keeps its own caption", form.Label2, form.Button1, QStringLiteral("Жми")},
+        {"a field named outright", form.Label3, form.Edit2, QStringLiteral("Итог сложения")},
+    };
+    for (const CaptionRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.label->buddy(), row.control);
+        EXPECT_EQ(test_support::AccessibleName(row.control), row.accessibleName);
+    }
+}
+
+TEST(FocusControl, LeavesTheCaptionAsItIs) {
+    TCaptionForm form;
+    form.Read(kDefinition);
+    EXPECT_EQ(test_support::AccessibleName(form.Label1), QStringLiteral("Число"));
+    EXPECT_EQ(form.Label1->focusPolicy(), Qt::NoFocus);
+}
+
+struct BrokenRow {
+    std::string name;
+    std::string_view find;
+    std::string_view replacement;
+    // Where the message says the fault stands: the object and property, on
+    // the line that holds `at` in the broken definition.
+    std::string_view where;
+    std::string_view at;
+    std::vector<std::string_view> named;  // what else the message must name
+};
+
+TEST(FocusControl, RejectsWhatNamesNoControlThatTakesTheFocus) {
+    const std::vector<BrokenRow> rows = {
+        {"no such control",
+         "FocusControl = Edit1",
+         "FocusControl = Edit9",
+         "Label1.FocusControl",
+         "Edit9",
+         {"Edit9"}},
+        {"a caption",
+         "FocusControl = Edit1",
+         "FocusControl = Label2",
+         "Label1.FocusControl",
+         "FocusControl = Label2",
+         {"Label2"}},
+        {"itself",
+         "FocusControl = Edit1",
+         "FocusControl = Label1",
+         "Label1.FocusControl",
+         "FocusControl = Label1",
+         {"Label1"}},
+        {"the form",
+         "FocusControl = Edit1",
+         "FocusControl = CaptionForm",
+         "Label1.FocusControl",
+         "FocusControl = CaptionForm",
+         {"CaptionForm"}},
+        {"a name in quotes",
+         "FocusControl = Edit1",
+         "FocusControl = 'Edit1'",
+         "Label1.FocusControl",
+         "'Edit1'",
+         {}},
+        {"the last of two counts",
+         "FocusControl = Button1",
+         "FocusControl = Button1\n    FocusControl = Nothing",
+         "Label2.FocusControl",
+         "Nothing",
+         {"Nothing"}},
+        {"on a field",
+         "TabOrder = 0",
+         "FocusControl = Label1",
+         "Edit1.FocusControl",
+         "FocusControl = Label1",
+         {"TEdit"}},
+        {"a name that is no text",
+         "AccessibleName = 'Итог сложения'",
+         "AccessibleName = 5",
+         "Edit2.AccessibleName",
+         "AccessibleName",
+         {}},
+    };
+    for (const BrokenRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string broken = Replaced(kDefinition, row.find, row.replacement);
+        const std::string where = std::string(TCaptionForm::kResource) + ":" +
+                                  std::to_string(LineOf(broken, row.at)) + ": " +
+                                  std::string(row.where) + ": ";
+        TCaptionForm form;
+        try {
+            form.Read(broken);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const EReadError& error) {
+            const std::string& message = error.Message();
+            EXPECT_EQ(message.substr(0, where.size()), where) << message;
+            for (std::string_view part : row.named) {
+                EXPECT_NE(message.find(part, where.size()), std::string::npos)
+                    << "\"" << message << "\" does not name " << part;
+            }
+        }
+    }
+}
+
+}  // namespace
