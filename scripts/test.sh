@@ -6,8 +6,8 @@
 #   format   clang-format's check of every C++ file, shellcheck of every script,
 #            the licence line in every source, script and CMake file
 #   default  the ordinary build (GCC) and every tier of its tests: unit and
-#            desktop in parallel, the soaks side by side, then the timing
-#            tests one at a time
+#            desktop in parallel, the soaks side by side, then Orca's tests
+#            and the timing tests one at a time
 #   asan     the unit and desktop tiers and the short monkey, built with clang
 #            under AddressSanitizer and UndefinedBehaviorSanitizer, leaks
 #            included
@@ -26,8 +26,8 @@
 #            the other stages then run without a network
 # A stage's tests that take minutes of little processor time (the default
 # build's soaks, the asan build's short monkey) run beside the stages after
-# it; the timing tiers run last, with nothing beside them. A failing stage
-# ends everything the run started and shows the end of each log.
+# it; the timing tiers and Orca's tests run last, with nothing beside them. A
+# failing stage ends everything the run started and shows the end of each log.
 # Each build is a preset of CMakePresets.json, in the folder that it names;
 # JOBS=N limits builds and parallel tests to N at a time.
 # Unit tests draw offscreen; the desktop tier's tests start their own X
@@ -73,11 +73,12 @@ build() {
 }
 
 # tiers PRESET...: runs the test presets one after another, each in parallel
-# but a timing tier, which runs one test at a time, as its preset says.
+# but a timing tier and Orca's tests, which run one test at a time, as their
+# presets say.
 tiers() {
     local preset
     for preset in "$@"; do
-        if [[ $preset == *timing ]]; then
+        if [[ $preset == *timing || $preset == *screen-reader ]]; then
             timed "tests: $preset" ctest --preset "$preset"
         else
             timed "tests: $preset" ctest --preset "$preset" -j "$jobs"
@@ -89,8 +90,11 @@ stage_default() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: default" build default
     beside "tests: soak" ctest --preset soak -j "$jobs"
-    tiers default
-    last+=(timing)
+    # Orca hears keys and the field's events by separate ways, and on a busy
+    # machine of two cores has taken the one without the other: its tests run
+    # with the timing tier, alone.
+    timed "tests: default, but Orca's" ctest --preset default -j "$jobs" -LE '^screen_reader$'
+    last+=(screen-reader timing)
 }
 
 stage_asan() {
@@ -110,8 +114,8 @@ stage_clang() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: clang" build clang
     beside "tests: clang-soak" ctest --preset clang-soak -j "$jobs"
-    tiers clang
-    last+=(clang-timing)
+    timed "tests: clang, but Orca's" ctest --preset clang -j "$jobs" -LE '^screen_reader$'
+    last+=(clang-screen-reader clang-timing)
 }
 
 # The build-type presets, each configured and built with every core; warnings are errors in them, as in every preset.
@@ -232,7 +236,7 @@ end_beside() {
 trap end_beside EXIT
 
 # run_stages STAGE...: the stages in order, then what ran beside them, then
-# the timing tiers, alone.
+# the timing tiers and Orca's tests, alone.
 run_stages() {
     local started=$SECONDS stage
     for stage in "$@"; do
@@ -240,7 +244,7 @@ run_stages() {
     done
     awaited
     [ ${#last[@]} -eq 0 ] || {
-        printf '=== the timing tiers, alone\n'
+        printf "=== the timing tiers and Orca's tests, alone\n"
         tiers "${last[@]}"
     }
     printf '=== %s: passed in %d s\n' "$*" $((SECONDS - started))
