@@ -15,7 +15,8 @@
 #   3. scripts/test.sh, the second command, without a network and cut off
 #      from this machine's processes, displays and buses: on bookworm every
 #      stage; on trixie the stages of STAGES_TRIXIE (default: the build and
-#      every tier, the fuzzer, which clang builds, and the package).
+#      every tier, and the package; Debian 12's fuzzer stands for both, so
+#      that both releases end within some 65 minutes on two cores).
 # The roots' first two steps run side by side, each mostly waiting on the
 # archive; the test runs one after the other, since the timing tier runs
 # alone. Needs root (scripts/root.sh); installs mmdebstrap where it lacks.
@@ -26,7 +27,7 @@ cd "$(dirname "$0")/.."
 
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=(bookworm trixie)
-read -r -a trixie_stages <<<"${STAGES_TRIXIE:-default fuzz deb}"
+read -r -a trixie_stages <<<"${STAGES_TRIXIE:-default deb}"
 roots=$PWD/build-roots
 started=$SECONDS
 
