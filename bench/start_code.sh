@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Writes cmake/StartCode.ld anew: the list of the program's own functions
 # that run while it starts, which the link places together ahead of the rest
-# of its code (cmake/StartCode.cmake). The kernel maps a program's code in
+# of its code, and the constants beside the symbols (cmake/StartCode.cmake). The kernel maps a program's code in
 # blocks of 64 KiB around each page touched, so start-up code spread among
 # code that runs only later (the accessibility bus's answers, the error box)
 # keeps the whole program resident. The program is started under callgrind
@@ -78,6 +78,15 @@ EOF
     }
 }
 INSERT BEFORE .text;
+
+/* The constants, which start-up reads nearly all of (the resources among
+   them), beside the symbols and relocations that the loader reads whole,
+   and not in one block with the unwinding tables, which only a throw reads. */
+SECTIONS
+{
+    .rodata.start : { *(.rodata .rodata.* .gnu.linkonce.r.*) }
+}
+INSERT AFTER .rela.plt;
 EOF
 } >"$output"
 echo "start_code.sh: $(wc -l <<<"$functions") functions in cmake/StartCode.ld"

@@ -5,7 +5,9 @@
 # of its code. The kernel maps the pages of a program's file in blocks of
 # 64 KiB around each one touched: spread among code that runs only later
 # (the accessibility bus's answers, the error box, the checks of a start
-# that fails), the start's few functions keep every block resident.
+# that fails), the start's few functions keep every block resident. The
+# constants, which start-up reads nearly all of, go beside the symbols and
+# relocations that the loader reads whole, apart from the unwinding tables.
 #
 # Each function is compiled into a section of its own (through
 # summator_warnings, which every target of ours links), and StartCode.ld,

@@ -199,3 +199,12 @@ SECTIONS
     }
 }
 INSERT BEFORE .text;
+
+/* The constants, which start-up reads nearly all of (the resources among
+   them), beside the symbols and relocations that the loader reads whole,
+   and not in one block with the unwinding tables, which only a throw reads. */
+SECTIONS
+{
+    .rodata.start : { *(.rodata .rodata.* .gnu.linkonce.r.*) }
+}
+INSERT AFTER .rela.plt;
