@@ -11,8 +11,8 @@
 # and ended SETTLE_MS after its window is mapped (under valgrind, that is
 # some 50 times slower than the program alone). The program is built for it
 # into build-start-code/ without the list, so that the profiler can name its
-# functions. Run it again when the start changes: a function missing from the
-# list only lands among the others.
+# functions (JOBS=N builds N at a time). Run it again when the start changes:
+# a function missing from the list only lands among the others.
 #   bench/start_code.sh [SETTLE_MS]
 set -euo pipefail
 settle_ms=${1:-20000}
@@ -20,7 +20,7 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake --preset start-code >/dev/null
-cmake --build --preset start-code
+cmake --build --preset start-code ${JOBS:+-j "$JOBS"}
 probe=build-start-code/bench/startup_probe
 executable=$PWD/build-start-code/app/summator
 output=cmake/StartCode.ld
