@@ -36,7 +36,10 @@ bool DrawsOnScreen(QScreen& screen) {
 
 void RefuseUndrawableScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || DrawsOnScreen(*screen)) {
+    // The depth of nearly every display, 24 bits, which the toolkit draws at,
+    // is not probed: the probe window costs the start a block of the
+    // toolkit's code that nothing else runs, and some milliseconds.
+    if (screen == nullptr || screen->depth() == 24 || DrawsOnScreen(*screen)) {
         return;
     }
     throw std::runtime_error("the toolkit cannot draw on a screen of " +
