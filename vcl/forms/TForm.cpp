@@ -20,6 +20,11 @@
 #include "WindowGeometry.h"
 
 using controls::FromUtf8;
+using forms::DefinitionError;
+using forms::FormLayout;
+using forms::FormObject;
+using forms::ParseFormDefinition;
+using forms::ReadForm;
 using workarounds::NewFormAccessible;
 
 namespace {
