@@ -32,6 +32,7 @@ namespace shell {
 
 using controls::FailureHandler;
 using controls::SetFailureHandler;
+using forms::AccessibleForm;
 using workarounds::DropToolkitMessages;
 using workarounds::EndDisplayConnectionLimit;
 using workarounds::EndOnLostDisplay;
