@@ -18,6 +18,8 @@
 #include "PixelPicture.h"
 #include "PixelPictureSvg.h"
 
+using shell::ResizedPixelPicture;
+
 namespace {
 
 int Fail(std::string_view what) {

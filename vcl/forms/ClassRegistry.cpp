@@ -18,6 +18,8 @@
 
 using controls::FromUtf8;
 
+namespace forms {
+
 void PropertySetting::Reject(std::string_view what) const {
     throw DefinitionError({resource, property.line, object.name, property.name}, what);
 }
@@ -315,3 +317,5 @@ const ControlClass* FindControlClass(std::string_view name) {
 std::unique_ptr<ReadableObject> ReadableForm(TForm& form) {
     return std::make_unique<TypedObject<TForm>>(form, kFormProperties, kFormCaption);
 }
+
+}  // namespace forms

@@ -22,6 +22,8 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace forms {
+
 // The classes a form definition may name and what each of their properties
 // does; for the form reader alone.
 
@@ -93,3 +95,5 @@ const ControlClass* FindControlClass(std::string_view name);
 
 // The form itself, to read its own properties into.
 std::unique_ptr<ReadableObject> ReadableForm(TForm& form);
+
+}  // namespace forms

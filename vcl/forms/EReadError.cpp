@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace forms {
+
 EReadError DefinitionError(const DefinitionPlace& place, std::string_view what) {
     std::string message(place.resource);
     if (place.line > 0) {
@@ -24,3 +26,5 @@ EReadError DefinitionError(const DefinitionPlace& place, std::string_view what) 
     message += what;
     return EReadError(std::move(message));
 }
+
+}  // namespace forms

@@ -14,6 +14,8 @@ public:
     using Exception::Exception;
 };
 
+namespace forms {
+
 // Where in a definition a fault stands. `object` and `property` may be
 // empty, and `line` 0 where the fault belongs to the whole resource.
 struct DefinitionPlace {
@@ -28,3 +30,5 @@ struct DefinitionPlace {
 // "RESOURCE:LINE: Object: ..." for a whole object, "RESOURCE:LINE: ..." where
 // no object is known yet and "RESOURCE: ..." for the whole resource.
 EReadError DefinitionError(const DefinitionPlace& place, std::string_view what);
+
+}  // namespace forms

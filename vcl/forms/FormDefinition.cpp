@@ -7,6 +7,8 @@
 
 #include "EReadError.h"
 
+namespace forms {
+
 namespace {
 
 bool IsNameStart(char c) {
@@ -208,3 +210,5 @@ private:
 FormObject ParseFormDefinition(std::string_view text, std::string_view source) {
     return Parser(text, source).ReadDocument();
 }
+
+}  // namespace forms

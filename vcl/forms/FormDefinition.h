@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace forms {
+
 // A form definition as text, read into its tree of objects without giving
 // meaning to any name. The text is UTF-8:
 //
@@ -47,3 +49,5 @@ struct FormObject {
 // it throws EReadError as "SOURCE:LINE: Object.Property: what is wrong",
 // naming the object and property being read as far as they are known.
 FormObject ParseFormDefinition(std::string_view text, std::string_view source);
+
+}  // namespace forms

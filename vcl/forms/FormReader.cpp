@@ -27,6 +27,8 @@
 using controls::FromUtf8;
 using controls::TextHeight;
 
+namespace forms {
+
 namespace {
 
 // The desktop's text ratio is applied in these parts of one, fine enough for
@@ -317,3 +319,5 @@ FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& d
     ChainTabs(layout.tabOrder);
     return layout;
 }
+
+}  // namespace forms

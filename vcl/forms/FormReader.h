@@ -17,6 +17,8 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace forms {
+
 // What reading leaves to the form itself: where its outer frame goes, the
 // ratio by which the controls were scaled to the text (measured over designed
 // height, times the desktop's text ratio), by which the client area is to grow, and the controls in
@@ -50,3 +52,5 @@ struct FormLayout {
 // takes the focus, and for a published field that no object fills.
 FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published);
+
+}  // namespace forms

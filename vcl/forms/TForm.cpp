@@ -20,6 +20,11 @@
 #include "WindowGeometry.h"
 
 using controls::FromUtf8;
+using forms::DefinitionError;
+using forms::FormLayout;
+using forms::FormObject;
+using forms::ParseFormDefinition;
+using forms::ReadForm;
 using workarounds::NewFormAccessible;
 
 namespace {
@@ -31,10 +36,14 @@ std::vector<QRect> ScreenAreas() {
 
 }  // namespace
 
+namespace forms {
+
 QAccessibleInterface* AccessibleForm(const QString& /*className*/, QObject* object) {
     auto* form = qobject_cast<TForm*>(object);
     return form != nullptr ? NewFormAccessible(form) : nullptr;
 }
+
+}  // namespace forms
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     WatchScreens();

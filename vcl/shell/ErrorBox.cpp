@@ -21,6 +21,7 @@
 #include "TForm.h"
 
 using workarounds::BusText;
+using workarounds::WatchForDestruction;
 
 namespace shell {
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace shell {
+
 namespace {
 
 struct Share {
@@ -95,3 +97,5 @@ QImage ResizedPixelPicture(const QImage& picture, int width, int height) {
     }
     return result.convertToFormat(QImage::Format_ARGB32);
 }
+
+}  // namespace shell

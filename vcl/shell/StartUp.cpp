@@ -32,14 +32,28 @@ namespace shell {
 
 using controls::FailureHandler;
 using controls::SetFailureHandler;
+using forms::AccessibleForm;
+using workarounds::DropToolkitMessages;
+using workarounds::EndDisplayConnectionLimit;
 using workarounds::EndOnLostDisplay;
+using workarounds::FirstHeldMessage;
+using workarounds::HoldToolkitMessages;
 using workarounds::InstallBusAnswers;
 using workarounds::InstallEditAccessibility;
 using workarounds::JoinAssistiveTechnologiesLater;
+using workarounds::KeepScaleFactorPaintable;
+using workarounds::LimitDisplayConnection;
+using workarounds::PaintsBelowOneToOne;
 using workarounds::RefuseUndrawableScreen;
+using workarounds::ReleaseToolkitMessages;
+using workarounds::ScreenScale;
+using workarounds::ScreenScales;
+using workarounds::SetScreenScales;
 using workarounds::SharedIconStyle;
 using workarounds::ShowWithKnownFrame;
+using workarounds::StartObstacle;
 using workarounds::TakeTheToolkitsUtf8Locale;
+using workarounds::WatchForDestruction;
 
 // The file is named, not sought among the installed translations, so
 // starting stays quick.

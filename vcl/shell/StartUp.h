@@ -30,7 +30,7 @@ struct Runtime {
     std::array<char*, 2> argv;
     QApplication qt;
     DeferredTranslator toolkitTexts;
-    DestroyedWindowNotices destroyedWindows;
+    workarounds::DestroyedWindowNotices destroyedWindows;
 };
 
 // How long the making of the toolkit's application object may take, which

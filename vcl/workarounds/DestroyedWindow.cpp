@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <utility>
 
+namespace workarounds {
+
 namespace {
 
 // Lives as the window's child, so that it goes with the window.
@@ -67,3 +69,5 @@ bool DestroyedWindowNotices::nativeEventFilter(const QByteArray& eventType, void
 void WatchForDestruction(QWidget& window, std::function<void()> gone) {
     new DestructionWatch(window, std::move(gone));
 }
+
+}  // namespace workarounds

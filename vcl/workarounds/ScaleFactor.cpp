@@ -18,6 +18,8 @@
 #include <cmath>
 #include <vector>
 
+namespace workarounds {
+
 bool PaintsBelowOneToOne() {
     // Four pixels square at a ratio of one half hold two device-independent
     // pixels: filling four of them reaches the far corner only when the
@@ -105,3 +107,5 @@ void SetScreenScales(std::span<const ScreenScale> scales) {
     // at the unbounded factor they would take gigabytes.
     QGuiApplicationPrivate::resetCachedDevicePixelRatio();
 }
+
+}  // namespace workarounds

@@ -22,11 +22,7 @@
 #include "PlatformPlugins.h"
 #include "XDisplay.h"
 
-using workarounds::AskTheDisplay;
-using workarounds::AuthorityObstacle;
-using workarounds::DisplayAnswer;
-using workarounds::PlatformPluginInstalled;
-using workarounds::RequestedPlatforms;
+namespace workarounds {
 
 namespace {
 
@@ -345,3 +341,5 @@ void EndDisplayConnectionLimit() {
     ::alarm(0);
     std::signal(SIGALRM, SIG_DFL);
 }
+
+}  // namespace workarounds

@@ -12,6 +12,8 @@
 #include "PixelPicture.h"
 #include "PixelPictureSvg.h"
 
+using shell::ResizedPixelPicture;
+
 namespace {
 
 // Pictures are written as rows of letters, one a pixel.

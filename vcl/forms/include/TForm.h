@@ -121,8 +121,12 @@ private:
     bool frameFitted_ = false;
 };
 
+namespace forms {
+
 // What assistive technologies are told of a form: a frame named by its
 // caption, where the toolkit would tell of a plain widget; nothing for any
 // other object. The toolkit's factory of accessible interfaces, which the
 // start installs before the first form.
 QAccessibleInterface* AccessibleForm(const QString& className, QObject* object);
+
+}  // namespace forms

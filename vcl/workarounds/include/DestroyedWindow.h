@@ -11,6 +11,8 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // Qt 6.4 takes no notice when another program destroys one of its top-level
 // windows on X11 (xdotool windowclose, a window manager's "kill"): the widget
 // goes on as if shown, nothing of it is on the screen, and a program that
@@ -26,3 +28,5 @@ public:
 // Calls `gone` once the windowing system says that `window` no longer exists,
 // as the notices above hear it; the watch ends with the widget.
 void WatchForDestruction(QWidget& window, std::function<void()> gone);
+
+}  // namespace workarounds

@@ -12,6 +12,8 @@ QT_BEGIN_NAMESPACE
 class QScreen;
 QT_END_NAMESPACE
 
+namespace workarounds {
+
 // Qt 6.4 paints no widget below a device pixel ratio of 1: its painter takes
 // such a ratio as 1, so a window laid out at QT_SCALE_FACTOR=0.5 is painted
 // at full size into half the room and shows almost nothing. Where the toolkit
@@ -47,3 +49,5 @@ std::vector<ScreenScale> ScreenScales();
 // window exists, since the toolkit scales no window that is already there:
 // once one does, it does nothing.
 void SetScreenScales(std::span<const ScreenScale> scales);
+
+}  // namespace workarounds

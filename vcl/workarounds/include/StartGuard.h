@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+namespace workarounds {
+
 // Holds back the toolkit's messages, and what other libraries write on
 // standard error, while its application object opens the display. Where the
 // start fails the toolkit gives up with a fatal message, or with a warning
@@ -41,3 +43,5 @@ std::string StartObstacle();
 // opens with the title that HoldToolkitMessages was given.
 void LimitDisplayConnection(int seconds);
 void EndDisplayConnectionLimit();
+
+}  // namespace workarounds

@@ -11,6 +11,11 @@
 #include "EReadError.h"
 #include "FormDefinition.h"
 
+using forms::FormObject;
+using forms::FormProperty;
+using forms::FormValue;
+using forms::ParseFormDefinition;
+
 namespace {
 
 const FormProperty& PropertyOf(const FormObject& object, std::string_view name) {

@@ -19,6 +19,9 @@
 #include "TForm.h"
 #include "TLabel.h"
 
+using forms::ParseFormDefinition;
+using forms::ReadForm;
+
 namespace {
 
 // Captions that stand for the controls defined after them, and a field named

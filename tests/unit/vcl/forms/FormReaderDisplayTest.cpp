@@ -16,6 +16,7 @@
 #include "TextMetrics.h"
 
 using controls::TextHeight;
+using forms::FormLayout;
 
 namespace {
 

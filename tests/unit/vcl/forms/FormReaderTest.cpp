@@ -19,6 +19,8 @@
 #include "TLabel.h"
 #include "TestForm.h"
 
+using forms::FormLayout;
+
 namespace {
 
 // Well formed; the broken definitions below each change one spot of it.

@@ -8,6 +8,10 @@
 #include "TEdit.h"
 #include "TLabel.h"
 
+using forms::FormLayout;
+using forms::ParseFormDefinition;
+using forms::ReadForm;
+
 void TTestForm::Button1Click(TObject* Sender) {
     calls.push_back({"Button1Click", Sender});
 }

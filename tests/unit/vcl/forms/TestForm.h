@@ -39,7 +39,7 @@ public:
     void OtherClick(TObject* Sender);
 
     // Parses `text` and reads it into this form; throws EReadError.
-    FormLayout Read(std::string_view text);
+    forms::FormLayout Read(std::string_view text);
 
 private:
     Published Publish();

@@ -13,6 +13,8 @@
 
 #include "DestroyedWindow.h"
 
+using workarounds::WatchForDestruction;
+
 namespace {
 
 enum class Window { Watched, Other };

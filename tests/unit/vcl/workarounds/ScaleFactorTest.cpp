@@ -11,6 +11,9 @@
 
 #include "ScaleFactor.h"
 
+using workarounds::KeepScaleFactorPaintable;
+using workarounds::PaintsBelowOneToOne;
+
 namespace {
 
 struct ScaleFactorRow {
