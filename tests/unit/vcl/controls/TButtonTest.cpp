@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HiddenText.h"
 #include "TButton.h"
 #include "TEdit.h"
 
@@ -125,14 +126,6 @@ TEST(TButton, KeepsItsCaptionAndItsAmpersandMarksTheAltKey) {
 
 // A caption is read and written one way: the toolkit's QString text() and
 // setText() are hidden behind Caption() and SetCaption().
-template <class Caption>
-constexpr bool ReadsAsQString = requires(const Caption& caption) {
-    caption.text();
-};
-template <class Caption>
-constexpr bool WritesAsQString = requires(Caption& caption) {
-    caption.setText(QString());
-};
 static_assert(ReadsAsQString<QPushButton> && WritesAsQString<QPushButton>);
 static_assert(!ReadsAsQString<TButton> && !WritesAsQString<TButton>);
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HiddenText.h"
 #include "TEdit.h"
 
 namespace {
@@ -149,14 +150,6 @@ TEST_F(TEditEntry, ALeftClickPlacesTheCaret) {
 
 // A field is read and written one way: the toolkit's QString text() and
 // setText() are hidden behind Text() and SetText().
-template <class Field>
-constexpr bool ReadsAsQString = requires(const Field& field) {
-    field.text();
-};
-template <class Field>
-constexpr bool WritesAsQString = requires(Field& field) {
-    field.setText(QString());
-};
 static_assert(ReadsAsQString<QLineEdit> && WritesAsQString<QLineEdit>);
 static_assert(!ReadsAsQString<TEdit> && !WritesAsQString<TEdit>);
 

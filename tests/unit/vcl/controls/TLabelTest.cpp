@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HiddenText.h"
 #include "TLabel.h"
 
 namespace {
@@ -42,14 +43,6 @@ TEST(TLabel, KeepsItsCaptionAsItStands) {
 
 // A caption is read and written one way: the toolkit's QString text() and
 // setText() are hidden behind Caption() and SetCaption().
-template <class Caption>
-constexpr bool ReadsAsQString = requires(const Caption& caption) {
-    caption.text();
-};
-template <class Caption>
-constexpr bool WritesAsQString = requires(Caption& caption) {
-    caption.setText(QString());
-};
 static_assert(ReadsAsQString<QLabel> && WritesAsQString<QLabel>);
 static_assert(!ReadsAsQString<TLabel> && !WritesAsQString<TLabel>);
 
