@@ -732,6 +732,18 @@ xs_wait_keyboard() {
     done
 }
 
+# xs_wait_active WINDOW: waits until the window manager names WINDOW its
+# active window (_NET_ACTIVE_WINDOW), as it does once it has taken the
+# window's focus for its own: only then do its keys, Alt+F4, act on it.
+xs_wait_active() {
+    local waited=0 active
+    while :; do
+        active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*')
+        [ -z "$active" ] || [ $((active)) -ne "$1" ] || return 0
+        xs_tick waited || xs_fail "the window manager never made window $1 active"
+    done
+}
+
 # xs_run_case NAME FUNCTION [ARGUMENT...]: runs the case in a subshell; the
 # program it started is ended with it, and its output shown if it failed.
 xs_run_case() {

@@ -111,8 +111,9 @@ works() {
     local window=$REPLY
     xs_wait_keyboard "$window"
     xs_wait_settled "$window"
+    xs_wait_active "$window"
     xs_key alt+F4
-    XS_TIMEOUT=5 xs_wait_exit
+    XS_TIMEOUT=$limit xs_wait_exit
     xs_expect "exit status after Alt+F4" 0 "$XS_STATUS"
 }
 
