@@ -16,7 +16,7 @@
 #      from this machine's processes, displays and buses: on bookworm every
 #      stage; on trixie the stages of STAGES_TRIXIE (default: the build and
 #      every tier, and the package; Debian 12's fuzzer stands for both, so
-#      that both releases end within some 65 minutes on two cores).
+#      that both releases end within some 70 minutes on two cores).
 # The roots' first two steps run side by side, each mostly waiting on the
 # archive; the test runs one after the other, since the timing tier runs
 # alone. Needs root (scripts/root.sh); installs mmdebstrap where it lacks.
