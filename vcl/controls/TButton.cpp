@@ -28,11 +28,11 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
 }
 
 std::string TButton::Caption() const {
-    return QPushButton::text().toStdString();
+    return utf8::FromQString(QPushButton::text());
 }
 
 void TButton::SetCaption(std::string_view caption) {
-    QPushButton::setText(controls::FromUtf8(caption));
+    QPushButton::setText(utf8::ToQString(caption));
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

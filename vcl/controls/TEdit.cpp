@@ -29,11 +29,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string TEdit::Text() const {
-    return QLineEdit::text().toStdString();
+    return utf8::FromQString(QLineEdit::text());
 }
 
 void TEdit::SetText(std::string_view text) {
-    WriteText(controls::FromUtf8(text));
+    WriteText(utf8::ToQString(text));
 }
 
 void TEdit::WriteText(const QString& text) {

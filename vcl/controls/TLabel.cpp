@@ -17,11 +17,11 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 }
 
 std::string TLabel::Caption() const {
-    return QLabel::text().toStdString();
+    return utf8::FromQString(QLabel::text());
 }
 
 void TLabel::SetCaption(std::string_view caption) {
-    QLabel::setText(controls::FromUtf8(caption));
+    QLabel::setText(utf8::ToQString(caption));
 }
 
 void TLabel::AdjustBounds() {

@@ -16,7 +16,7 @@
 #include "TLabel.h"
 #include "Utf8.h"
 
-using controls::FromUtf8;
+using utf8::ToQString;
 
 namespace forms {
 
@@ -168,7 +168,7 @@ void SetParentFont(QWidget&, const PropertySetting& setting) {
     setting.deferred.ownFont = !AsBoolean(setting);
 }
 void SetAccessibleName(QWidget& control, const PropertySetting& setting) {
-    control.setAccessibleName(FromUtf8(AsString(setting)));
+    control.setAccessibleName(ToQString(AsString(setting)));
 }
 
 constexpr std::array<Property<QWidget>, 2> kControlProperties = {{

@@ -24,8 +24,8 @@
 #include "Utf8.h"
 #include "WindowGeometry.h"
 
-using controls::FromUtf8;
 using controls::TextHeight;
+using utf8::ToQString;
 
 namespace forms {
 
@@ -37,7 +37,7 @@ namespace {
 constexpr int kTextScaleUnit = 256;
 
 QFont MakeFont(const DefinedFont& defined, int height) {
-    QFont font(FromUtf8(defined.name));
+    QFont font(ToQString(defined.name));
     font.setPixelSize(-height);
     font.setWeight(defined.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(defined.italic);
@@ -110,7 +110,7 @@ void FormReading::Reject(const FormObject& object, const FormProperty& property,
 }
 
 QWidget* FormReading::FindControl(std::string_view name) const {
-    return form_.findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+    return form_.findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
 }
 
 void FormReading::ApplyProperties(ReadableObject& object, DeferredProperties& deferred,
@@ -131,7 +131,7 @@ void FormReading::CheckClass(std::string_view className) const {
 }
 
 void FormReading::ReadFormProperties(std::string_view className) {
-    form_.setObjectName(FromUtf8(definition_.name));
+    form_.setObjectName(ToQString(definition_.name));
     const std::unique_ptr<ReadableObject> form = ReadableForm(form_);
     ApplyProperties(*form, formDeferred_, definition_, className);
 }
@@ -150,7 +150,7 @@ ReadControl FormReading::CreateControl(const FormObject& definition) const {
     }
     ReadControl control{&definition, controlClass->create(form_), {}};
     QWidget& widget = control.object->Widget();
-    widget.setObjectName(FromUtf8(definition.name));
+    widget.setObjectName(ToQString(definition.name));
     if (!field->assign(&widget)) {
         Reject(definition, "the field " + definition.name + " is a " +
                                std::string(field->className) + ", not a " + definition.className);

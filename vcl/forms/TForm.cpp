@@ -19,12 +19,12 @@
 #include "Utf8.h"
 #include "WindowGeometry.h"
 
-using controls::FromUtf8;
 using forms::DefinitionError;
 using forms::FormLayout;
 using forms::FormObject;
 using forms::ParseFormDefinition;
 using forms::ReadForm;
+using utf8::ToQString;
 using workarounds::NewFormAccessible;
 
 namespace {
@@ -92,11 +92,11 @@ QPoint TForm::CentredOnMonitor(const QSize& size) const {
 }
 
 std::string TForm::Caption() const {
-    return QWidget::windowTitle().toStdString();
+    return utf8::FromQString(QWidget::windowTitle());
 }
 
 void TForm::SetCaption(std::string_view caption) {
-    QWidget::setWindowTitle(FromUtf8(caption));
+    QWidget::setWindowTitle(ToQString(caption));
 }
 
 void TForm::Close() {
@@ -104,8 +104,8 @@ void TForm::Close() {
 }
 
 void TForm::ReadDefinition(std::string_view className, const Published& published) {
-    const QString resource = QStringLiteral(":/") + FromUtf8(className).toUpper();
-    const std::string source = resource.toStdString();
+    const QString resource = QStringLiteral(":/") + ToQString(className).toUpper();
+    const std::string source = utf8::FromQString(resource);
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
         throw DefinitionError({source, 0, {}, {}},

@@ -17,9 +17,9 @@
 #include "TForm.h"
 #include "Utf8.h"
 
-using controls::FromUtf8;
 using controls::RunCatchingFailures;
 using controls::SetFailureHandler;
+using utf8::ToQString;
 
 TApplication* Application = nullptr;
 
@@ -116,5 +116,5 @@ void TApplication::ShowException(std::string_view message) {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
-    shell::ShowErrorBox(MainForm(), title_, FromUtf8(shell::WithFullStop(message)));
+    shell::ShowErrorBox(MainForm(), title_, ToQString(shell::WithFullStop(message)));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "XDisplay.h"
+#include "Utf8.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -52,8 +53,8 @@ std::string FirstLine(int fd) {
 std::string AuthorityObstacle() {
     const bool named = qEnvironmentVariableIsSet("XAUTHORITY");
     const std::string path =
-        named ? qEnvironmentVariable("XAUTHORITY").toStdString()
-              : (QDir::homePath() + QStringLiteral("/.Xauthority")).toStdString();
+        named ? utf8::FromQString(qEnvironmentVariable("XAUTHORITY"))
+              : utf8::FromQString(QDir::homePath() + QStringLiteral("/.Xauthority"));
     struct stat file {};
     if (path.empty() || ::stat(path.c_str(), &file) != 0) {
         return {};
