@@ -4,10 +4,10 @@
 #include "ApplicationIcon.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +20,7 @@
 #include <array>
 #include <utility>
 
+#include "PictureText.h"
 #include "PixelPicture.h"
 
 namespace shell {
@@ -29,14 +30,12 @@ namespace {
 constexpr std::array kSizes = {16, 22, 24, 32, 48, 64, 128};
 
 QImage Picture(const QString& path) {
-    if (!QFile::exists(path)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    // The format is named, so that the reader needs no MIME database to
-    // guess it.
-    QImageReader reader(path, "xpm");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QByteArray text = file.readAll();
+    return ReadPictureText({text.constData(), static_cast<std::size_t>(text.size())});
 }
 
 // Makes each size when it is asked for, and keeps none: the window manager

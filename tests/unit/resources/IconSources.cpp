@@ -3,6 +3,7 @@
 
 #include "IconSources.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -19,12 +20,20 @@ std::string SizeText(const QSize& size) {
     return std::to_string(size.width()) + 'x' + std::to_string(size.height());
 }
 
+QString SourcePath(std::string_view file) {
+    return QStringLiteral(SUMMATOR_ICON_SOURCES "/") +
+           QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
 }  // namespace
 
 QImage IconSource(std::string_view file) {
-    const QString path = QStringLiteral(SUMMATOR_ICON_SOURCES "/") +
-                         QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-    return QImage(path, "xpm").convertToFormat(QImage::Format_ARGB32);
+    return QImage(SourcePath(file), "xpm").convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray IconSourceText(std::string_view file) {
+    QFile source(SourcePath(file));
+    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
 }
 
 QSet<QRgb> Colours(const QImage& picture) {

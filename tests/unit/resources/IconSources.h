@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRgb>
 #include <QSet>
@@ -15,6 +16,10 @@
 // 32 original, or one drawn for a small size, such as MAINICON16.xpm), read
 // on its own, in ARGB32; the null image if it cannot be read.
 QImage IconSource(std::string_view file);
+
+// The text of such a file, as the source tree keeps it; empty if it cannot
+// be read.
+QByteArray IconSourceText(std::string_view file);
 
 // Every colour that a picture holds.
 QSet<QRgb> Colours(const QImage& picture);
