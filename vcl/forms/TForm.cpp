@@ -4,10 +4,10 @@
 #include "TForm.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "FormAccessibility.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
+#include "ResourceBytes.h"
 #include "Utf8.h"
 #include "WindowGeometry.h"
 
@@ -106,14 +107,13 @@ void TForm::Close() {
 void TForm::ReadDefinition(std::string_view className, const Published& published) {
     const QString resource = QStringLiteral(":/") + ToQString(className).toUpper();
     const std::string source = utf8::FromQString(resource);
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> text = ResourceBytes(resource);
+    if (!text) {
         throw DefinitionError({source, 0, {}, {}},
                               "the program holds no form definition of this name");
     }
-    const QByteArray text = file.readAll();
     const FormObject definition = ParseFormDefinition(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), source);
+        std::string_view(text->constData(), static_cast<std::size_t>(text->size())), source);
     const FormLayout layout = ReadForm(*this, className, definition, source, published);
     designedFrame_ = layout.frame;
     measuredTextHeight_ = layout.measuredTextHeight;

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QList>
@@ -18,10 +17,12 @@
 #include <QStyleOption>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "PictureText.h"
 #include "PixelPicture.h"
+#include "ResourceBytes.h"
 
 namespace shell {
 
@@ -29,13 +30,12 @@ namespace {
 
 constexpr std::array kSizes = {16, 22, 24, 32, 48, 64, 128};
 
+// A picture from the program's resources; the null image when there is none
+// of that name.
 QImage Picture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray text = file.readAll();
-    return ReadPictureText({text.constData(), static_cast<std::size_t>(text.size())});
+    const std::optional<QByteArray> text = ResourceBytes(path);
+    return text ? ReadPictureText({text->constData(), static_cast<std::size_t>(text->size())})
+                : QImage();
 }
 
 // Makes each size when it is asked for, and keeps none: the window manager
