@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextFrame.h"
+
 // Conversions between the text of a field and a 32-bit signed integer.
 //
 // TextToInteger accepts exactly this grammar, over bytes, with nothing before
@@ -79,6 +81,30 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
 [[gnu::always_inline]] inline std::uint64_t ReadPattern(std::string_view text) noexcept {
     const char* const p = text.data();
     const std::size_t size = text.size();
+    if (size - 1 < 8) {
+        const std::size_t last = size - 1;
+        const auto b0 = static_cast<unsigned char>(p[0]);
+        const auto b1 = static_cast<unsigned char>(p[last < 1 ? last : 1]);
+        const auto b2 = static_cast<unsigned char>(p[last < 2 ? last : 2]);
+        const auto bl = static_cast<unsigned char>(p[last]);
+        const unsigned first = kByteClasses[b0];
+        if (!FrameFits(first, kByteClasses[b1], kByteClasses[b2], kByteClasses[bl])) {
+            return kNotAnInteger;
+        }
+        if (size <= 4) {
+            if (first == kDigit) {
+                const std::uint64_t digits = (std::uint64_t{b0} << 48 | std::uint64_t{b1} << 32 |
+                                              std::uint64_t{b2} << 16 | bl) -
+                                             0x0030003000300030;
+                return digits * (0x0001000A006403E8 >> (16 * (4 - size))) >> 48;
+            }
+            if (first == kDollar) {
+                const std::uint32_t pattern = std::uint32_t{kHexDigits[b1]} << 8 |
+                                              std::uint32_t{kHexDigits[b2]} << 4 | kHexDigits[bl];
+                return pattern >> (4 * (4 - size));
+            }
+        }
+    }
     if (size - 1 < 10) {
         std::uint64_t value = static_cast<unsigned char>(p[0]) - std::uint64_t{'0'};
         if (value - 1 < 9) {
