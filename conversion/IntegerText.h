@@ -71,13 +71,54 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
     return seen > 0xF ? kNotAnInteger : pattern;
 }
 
+// The value of one to four decimal digits, or kNotAnInteger for any other
+// byte among them: the bytes at 0, min(1, size - 1), min(2, size - 1) and
+// size - 1 of a text of `size` bytes. Each takes a 16-bit lane, where an
+// exclusive or with "0" leaves a digit's value and any other byte above 9, and
+// one multiplication weighs them by their places and adds them up in the top
+// lane: the lanes below hold sums under 10,000, so none carries into it. A
+// shorter text's last byte comes again; the places give it 0.
+[[gnu::always_inline]] inline std::uint64_t FourDecimalDigits(unsigned first, unsigned second,
+                                                              unsigned third, unsigned last,
+                                                              std::size_t size) noexcept {
+    constexpr std::array<std::uint64_t, 5> kPlaces = {0, 0x0000000000000001, 0x000000000001000A,
+                                                      0x00000001000A0064, 0x0001000A006403E8};
+    const std::uint64_t digits = (std::uint64_t{first} << 48 | std::uint64_t{second} << 32 |
+                                  std::uint64_t{third} << 16 | last) ^
+                                 0x0030003000300030;
+    if (((digits + 0x0076007600760076) & 0xFF80FF80FF80FF80) != 0) {
+        return kNotAnInteger;
+    }
+    return digits * kPlaces[size] >> 48;
+}
+
+// The value of "$" and one to three hexadecimal digits, read as above: the
+// last byte's repeats are shifted out.
+[[gnu::always_inline]] inline std::uint64_t ThreeHexDigits(unsigned second, unsigned third,
+                                                           unsigned last,
+                                                           std::size_t size) noexcept {
+    const std::uint32_t pattern = std::uint32_t{kHexDigits[second]} << 8 |
+                                  std::uint32_t{kHexDigits[third]} << 4 | kHexDigits[last];
+    return pattern >> (4 * (4 - size));
+}
+
 // The 32-bit pattern that `text` stands for, or kNotAnInteger. A plain number
-// comes back in a register, where an optional would go through memory. The
-// shapes typed most, up to ten bytes without spaces or leading zeros (decimal
-// digits, "-" and decimal digits, "$" or "0x" and hexadecimal digits), are
-// read here, in the caller, where a call would cost as much as the reading;
-// every other text by ReadAnyPattern. Each shape is tried only once the
-// shapes before it are ruled out, so the unsigned decimal pays for none.
+// comes back in a register, where an optional would go through memory.
+//
+// A text of one to eight bytes is first told by the classes of four of its
+// bytes (TextFrame.h): most texts that are not integers are refused there,
+// with no branch for each shape, which the processor could not foresee on
+// texts that come in any order. Up to four bytes, those four are all of them,
+// so a decimal number or "$" and hexadecimal digits are then read without a
+// loop. Longer texts skip the look-ups: mostly whole numbers, they would pay
+// for them and gain nothing.
+//
+// The shapes typed most, up to ten bytes without spaces or leading zeros
+// (decimal digits, "-" and decimal digits, "$" or "0x" and hexadecimal
+// digits), are read here, in the caller, where a call would cost as much as
+// the reading; every other text by ReadAnyPattern. Each shape is tried only
+// once the shapes before it are ruled out, so the unsigned decimal pays for
+// none.
 [[gnu::always_inline]] inline std::uint64_t ReadPattern(std::string_view text) noexcept {
     const char* const p = text.data();
     const std::size_t size = text.size();
@@ -87,22 +128,17 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
         const auto b1 = static_cast<unsigned char>(p[last < 1 ? last : 1]);
         const auto b2 = static_cast<unsigned char>(p[last < 2 ? last : 2]);
         const auto bl = static_cast<unsigned char>(p[last]);
+        if (size <= 4 && b0 - 1U - '0' < 9) {
+            return FourDecimalDigits(b0, b1, b2, bl, size);
+        }
         const unsigned first = kByteClasses[b0];
         if (!FrameFits(first, kByteClasses[b1], kByteClasses[b2], kByteClasses[bl])) {
             return kNotAnInteger;
         }
-        if (size <= 4) {
-            if (first == kDigit) {
-                const std::uint64_t digits = (std::uint64_t{b0} << 48 | std::uint64_t{b1} << 32 |
-                                              std::uint64_t{b2} << 16 | bl) -
-                                             0x0030003000300030;
-                return digits * (0x0001000A006403E8 >> (16 * (4 - size))) >> 48;
-            }
-            if (first == kDollar) {
-                const std::uint32_t pattern = std::uint32_t{kHexDigits[b1]} << 8 |
-                                              std::uint32_t{kHexDigits[b2]} << 4 | kHexDigits[bl];
-                return pattern >> (4 * (4 - size));
-            }
+        // Up to four bytes the frame has seen every byte: after a "$" only
+        // hexadecimal digits, no more than fit.
+        if (size <= 4 && first == kDollar) {
+            return ThreeHexDigits(b1, b2, bl, size);
         }
     }
     if (size - 1 < 10) {
