@@ -71,6 +71,11 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
     return seen > 0xF ? kNotAnInteger : pattern;
 }
 
+// For FourDecimalDigits: the places of the digits of a text of each size,
+// from the top lane down.
+inline constexpr std::array<std::uint64_t, 5> kDecimalPlaces = {
+    0, 0x0000000000000001, 0x000000000001000A, 0x00000001000A0064, 0x0001000A006403E8};
+
 // The value of one to four decimal digits, or kNotAnInteger for any other
 // byte among them: the bytes at 0, min(1, size - 1), min(2, size - 1) and
 // size - 1 of a text of `size` bytes. Each takes a 16-bit lane, where an
@@ -81,15 +86,13 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
 [[gnu::always_inline]] inline std::uint64_t FourDecimalDigits(unsigned first, unsigned second,
                                                               unsigned third, unsigned last,
                                                               std::size_t size) noexcept {
-    constexpr std::array<std::uint64_t, 5> kPlaces = {0, 0x0000000000000001, 0x000000000001000A,
-                                                      0x00000001000A0064, 0x0001000A006403E8};
     const std::uint64_t digits = (std::uint64_t{first} << 48 | std::uint64_t{second} << 32 |
                                   std::uint64_t{third} << 16 | last) ^
                                  0x0030003000300030;
     if (((digits + 0x0076007600760076) & 0xFF80FF80FF80FF80) != 0) {
         return kNotAnInteger;
     }
-    return digits * kPlaces[size] >> 48;
+    return digits * kDecimalPlaces[size] >> 48;
 }
 
 // The value of "$" and one to three hexadecimal digits, read as above: the
@@ -105,13 +108,16 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
 // The 32-bit pattern that `text` stands for, or kNotAnInteger. A plain number
 // comes back in a register, where an optional would go through memory.
 //
-// A text of one to eight bytes is first told by the classes of four of its
-// bytes (TextFrame.h): most texts that are not integers are refused there,
-// with no branch for each shape, which the processor could not foresee on
-// texts that come in any order. Up to four bytes, those four are all of them,
-// so a decimal number or "$" and hexadecimal digits are then read without a
-// loop. Longer texts skip the look-ups: mostly whole numbers, they would pay
-// for them and gain nothing.
+// A text of one to eight bytes is read by four of its bytes, the first, the
+// second, the third and the last, which for up to four bytes are all of them.
+// Up to four bytes, "1" to "9" and then decimal digits are read, and checked,
+// by one multiplication, without a loop. Any other short text is told by the
+// classes of those four bytes (TextFrame.h): most texts that are not integers
+// are refused there at once, where reading them shape by shape would take a
+// branch at every step that the processor cannot foresee on texts that come
+// in any order; up to four bytes, "$" and hexadecimal digits are then read
+// without a loop. Longer texts skip the four bytes: mostly whole numbers,
+// they would pay for them and gain nothing.
 //
 // The shapes typed most, up to ten bytes without spaces or leading zeros
 // (decimal digits, "-" and decimal digits, "$" or "0x" and hexadecimal
