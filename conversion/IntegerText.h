@@ -128,7 +128,9 @@ inline constexpr std::array<std::uint64_t, 5> kDecimalPlaces = {
 [[gnu::always_inline]] inline std::uint64_t ReadPattern(std::string_view text) noexcept {
     const char* const p = text.data();
     const std::size_t size = text.size();
-    if (size - 1 < 8) {
+    // Laid out of the way of the longer numbers' loops, which were slower by
+    // as much as a quarter with it in line; the short texts lose nothing.
+    if (size - 1 < 8) [[unlikely]] {
         const std::size_t last = size - 1;
         const auto b0 = static_cast<unsigned char>(p[0]);
         const auto b1 = static_cast<unsigned char>(p[last < 1 ? last : 1]);
