@@ -71,8 +71,9 @@ inline constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
     return seen > 0xF ? kNotAnInteger : pattern;
 }
 
-// For FourDecimalDigits: the places of the digits of a text of each size,
-// from the top lane down.
+// For FourDecimalDigits, by the text's size: the places of its first to last
+// digit, from the lowest lane up. The digits' lanes run the other way, so the
+// products that meet in the top lane are each digit times its place.
 inline constexpr std::array<std::uint64_t, 5> kDecimalPlaces = {
     0, 0x0000000000000001, 0x000000000001000A, 0x00000001000A0064, 0x0001000A006403E8};
 
