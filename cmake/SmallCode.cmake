@@ -12,11 +12,12 @@ add_library(summator_small_code INTERFACE)
 target_compile_options(summator_small_code INTERFACE
     $<$<AND:$<CXX_COMPILER_ID:GNU,Clang>,$<NOT:$<CONFIG:Debug>>>:-Os>)
 
-# summator_keep_rounding_inline(SOURCE...): sources of such a room that round
-# (std::floor, std::ceil) keep the configuration's optimisation. For size,
-# the compiler calls the maths library for every rounding, and that
-# library's code, which nothing else at start runs, would come resident.
-function(summator_keep_rounding_inline)
+# summator_keep_speed(SOURCE...): sources of such a room that keep the
+# configuration's optimisation: those that round (std::floor, std::ceil), for
+# which, for size, the compiler calls the maths library, whose code nothing
+# else at start runs and which would come resident; and those that work
+# through a whole text a character at a time, which a megabyte makes slow.
+function(summator_keep_speed)
     set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS
         $<$<AND:$<CXX_COMPILER_ID:GNU,Clang>,$<NOT:$<CONFIG:Debug>>>:-O2>)
 endfunction()
