@@ -112,8 +112,7 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
         throw DefinitionError({source, 0, {}, {}},
                               "the program holds no form definition of this name");
     }
-    const FormObject definition = ParseFormDefinition(
-        std::string_view(text->constData(), static_cast<std::size_t>(text->size())), source);
+    const FormObject definition = ParseFormDefinition(utf8::View(*text), source);
     const FormLayout layout = ReadForm(*this, className, definition, source, published);
     designedFrame_ = layout.frame;
     measuredTextHeight_ = layout.measuredTextHeight;

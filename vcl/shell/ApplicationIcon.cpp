@@ -23,6 +23,7 @@
 #include "PictureText.h"
 #include "PixelPicture.h"
 #include "ResourceBytes.h"
+#include "Utf8.h"
 
 namespace shell {
 
@@ -34,8 +35,7 @@ constexpr std::array kSizes = {16, 22, 24, 32, 48, 64, 128};
 // of that name.
 QImage Picture(const QString& path) {
     const std::optional<QByteArray> text = ResourceBytes(path);
-    return text ? ReadPictureText({text->constData(), static_cast<std::size_t>(text->size())})
-                : QImage();
+    return text ? ReadPictureText(utf8::View(*text)) : QImage();
 }
 
 // Makes each size when it is asked for, and keeps none: the window manager
