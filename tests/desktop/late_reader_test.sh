@@ -4,7 +4,8 @@
 # A screen reader started after the program: with the accessibility bus's
 # status saying that none runs when the program starts, then that one does
 # (as Orca sets it when a user starts it), the program is on the bus within a
-# second. With the status set before the program starts it joins at once.
+# second, and a key pressed at that moment is told to a reader listening
+# already. With the status set before the program starts it joins at once.
 # What a user gets otherwise depends on the release of Qt (XS_QT_VERSION):
 # - Qt 6.4 reads the status once, as it starts: a bare toolkit window never
 #   hears a later reader (the canary: the day it does, the toolkit joins by
@@ -73,6 +74,36 @@ reader_after_the_program() {
     xs_expect_text "$first" ""
 }
 
+# told_of_the_focus WHEN: Tab pressed WHEN (before: while no reader runs;
+# as: just after the status changes, before the program can have joined);
+# a reader listening from its start is told that the second addend has the
+# focus.
+told_of_the_focus() {
+    status false
+    launch "$program" "$caption"
+    xs_wait_keyboard "$XS_WINDOW"
+    if [ "$1" = before ]; then
+        xs_key Tab
+        sleep 0.3
+    fi
+    local heard="$XS_DIR/focus.$BASHPID" listener waited=0
+    /usr/bin/python3 -u "$XS_SUPPORT/focus_events.py" "$XS_PID" >"$heard" 2>&1 &
+    listener=$!
+    xs_wait_line "$heard" "$listener" "the focus listener"
+    [ "$REPLY" = listening ] || xs_fail "the focus listener: $REPLY"
+    status true
+    [ "$1" = before ] || xs_key Tab
+    until grep -qxF "$second" "$heard"; do
+        if [ "$waited" -ge 50 ]; then
+            kill "$listener"
+            xs_fail "not told of the focus within a second; told: $(tail -n +2 "$heard" | tr '\n' ' ')"
+        fi
+        waited=$((waited + 1))
+        sleep 0.02
+    done
+    kill "$listener"
+}
+
 bare_window_never_joins() {
     status false
     launch "$bare" Bare
@@ -113,12 +144,16 @@ no_reader_as_the_toolkit_joins() {
 
 xs_run_case "a reader started after the program hears it within a second" \
     reader_after_the_program
+xs_run_case "a key pressed as a reader starts is told to it" told_of_the_focus as
 if $joins_by_itself; then
     xs_run_case "a bare toolkit window joins by itself (mended in Qt $qt_version)" \
         bare_window_joins
 else
     xs_run_case "a bare toolkit window never joins (the toolkit's fault)" \
         bare_window_never_joins
+    # Where the program joins late, it tells where the focus is as it joins.
+    xs_run_case "a reader that starts is told where the focus went before" \
+        told_of_the_focus before
 fi
 xs_run_case "a reader started before the program hears it" reader_before_the_program
 # The display names the bus where its launcher set the root window's property.

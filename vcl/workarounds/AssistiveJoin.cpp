@@ -7,13 +7,14 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantMap>
 
 #if __has_include(<QtGui/private/qspiaccessiblebridge_p.h>)
@@ -42,13 +43,19 @@ template struct StatusWatcherOf<&QSpiAccessibleBridge::dbusConnection>;
 QObject* StatusWatcher(QSpiAccessibleBridge& bridge);
 #endif
 
-// The toolkit's own time to join after the status changed, where it does.
-constexpr int ToolkitsTurnMilliseconds = 200;
-
-class Join : public QObject {
+// Acts once the toolkit has answered the same change by itself, where it
+// does: its answer to the status's signal is delivered before the call this
+// queues. Every moment waited beyond that is one in which a reader that has
+// started hears nothing of a key.
+class Join : public QObject, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     using QObject::QObject;
+    ~Join() override {
+        if (watching_) {
+            QAccessible::removeActivationObserver(this);
+        }
+    }
 
 public Q_SLOTS:
     // The status's properties changed (org.freedesktop.DBus.Properties).
@@ -60,11 +67,11 @@ public Q_SLOTS:
             !changed.value(QStringLiteral("ScreenReaderEnabled")).toBool()) {
             return;
         }
-        QTimer::singleShot(ToolkitsTurnMilliseconds, this, &Join::JoinIfNotJoined);
+        QMetaObject::invokeMethod(this, &Join::JoinIfNotJoined, Qt::QueuedConnection);
     }
 
 private:
-    static void JoinIfNotJoined() {
+    void JoinIfNotJoined() {
 #ifdef SUMMATOR_HAS_SPI_BRIDGE
         QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
         auto* bridge = platform != nullptr
@@ -73,6 +80,7 @@ private:
         if (bridge == nullptr || bridge->isActive()) {
             return;
         }
+        WatchServing();
         // Connected already (to the address the X server tells), yet never
         // told to serve: it is told now, through its slot, found by name.
         if (QDBusConnection(QStringLiteral("a11y")).isConnected()) {
@@ -92,6 +100,38 @@ private:
         }
 #endif
     }
+
+    // The toolkit, serving from now on, tells nothing of what happened
+    // before: a key that moved the focus before it served is never heard.
+    // So the focus is told as it starts serving, once its bridge is made
+    // (after the toolkit has told the observers).
+    void accessibilityActiveChanged(bool active) override {
+        if (active) {
+            QMetaObject::invokeMethod(this, &Join::TellFocus, Qt::QueuedConnection);
+        }
+    }
+
+    void TellFocus() {
+        if (watching_) {
+            QAccessible::removeActivationObserver(this);
+            watching_ = false;
+        }
+        QObject* focus = QGuiApplication::focusObject();
+        if (focus == nullptr || !QAccessible::isActive()) {
+            return;
+        }
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    void WatchServing() {
+        if (!watching_) {
+            QAccessible::installActivationObserver(this);
+            watching_ = true;
+        }
+    }
+
+    bool watching_ = false;
 };
 
 }  // namespace

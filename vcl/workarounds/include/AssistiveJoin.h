@@ -11,7 +11,9 @@ namespace workarounds {
 // started later never hears the program, nor a bare toolkit window. This
 // listens for the status's changes on the session bus and, once the toolkit
 // has had its chance to join by itself (as later versions do) and has not,
-// has the toolkit's bridge read the status again, which joins it.
+// has the toolkit's bridge read the status again, which joins it; as it
+// starts serving, the control that has the focus is told, since a key that
+// moved the focus before then went unheard.
 //
 // The listening costs one match rule on the session bus, and nothing when
 // there is none. Installed once by the start, after the toolkit's
