@@ -18,7 +18,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-ROLE_NAMES = {"button": "push button"}
+from atspi_driver import ROLE_NAMES  # noqa: E402
 
 
 def main():
