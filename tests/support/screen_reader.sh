@@ -226,6 +226,7 @@ sr_spoken() {
 # From here on sr_expect looks at what is said next.
 sr_mark() {
     SR_MARK=$(sr_spoken | wc -l)
+    SR_MARK_LOG=$(wc -l <"$SR_SPOKEN")
 }
 
 sr_key() {
@@ -301,6 +302,13 @@ sr_expect() {
         printf '    %s\n' "$@"
         printf '  heard since the step began:\n'
         sr_spoken | tail -n +$((SR_MARK + 1)) | sed 's/^/    /'
+        # What Orca was told meanwhile, and what the program wrote, name
+        # most failures: an event never sent, or sent and not spoken.
+        printf '  the events Orca took since then (the last 15):\n'
+        tail -n +$((${SR_MARK_LOG:-0} + 1)) "$SR_SPOKEN" |
+            grep -a 'EVENT MANAGER: [a-z-]*:[a-z]' | tail -n 15 | cut -c 1-160 | sed 's/^/    /'
+        printf '  the program wrote (the last 10 lines):\n'
+        tail -n 10 "$SR_DIR/program.log" | sed 's/^/    /'
     } >&2
     # With Orca or the program gone, no later step can pass either.
     if sr_gone "$SR_ORCA_PID"; then
