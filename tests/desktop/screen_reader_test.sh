@@ -79,7 +79,9 @@ sr_expect "Where Am I in the first addend" "${first#*:} text." "\$FF selected."
 sr_mark
 sr_type 12a
 sr_key Tab Tab Return
-SR_BETWEEN="return" sr_expect "the error box, spoken as an alert" "alert summator." \
+# Orca 48 names the Return after the box's first lines; a busy Orca names the
+# keys before it there too.
+SR_BETWEEN="tab|return" sr_expect "the error box, spoken as an alert" "alert summator." \
     "'12a' is not a valid integer value." "OK $button."
 
 sr_mark

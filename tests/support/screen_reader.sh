@@ -19,17 +19,18 @@
 #   sr_mark; sr_key Tab
 #   sr_expect "the second addend" "Слагаемое 2 text."
 #   sr_answers "Сумматор" || sr_fail "the window stopped answering"
-#   SR_BETWEEN="return" sr_expect "the box" "alert summator." "OK button."
+#   SR_BETWEEN="tab|return" sr_expect "the box" "alert summator." "OK button."
 #   sr_finish                     # prints "N passed, N failed", exits 0 or 1
 #
 # - What Orca says is read from its debug file, a line for each utterance.
 #   sr_mark sets where the next sr_expect starts to look; sr_expect waits for
 #   its lines to be said one after the other from there, up to SR_TIMEOUT
 #   seconds (default 15), and prints all said since the mark when they are
-#   not. Orca is given SR_START_TIMEOUT seconds (default 60) to start. A
-#   key's name that Orca may say in the midst of them, as Orca 48 says the
-#   name of the key that opened a window after the window's first lines, is
-#   given as SR_BETWEEN. SR_ORCA_RELEASE is the release of Orca that speaks.
+#   not. Orca is given SR_START_TIMEOUT seconds (default 60) to start. The
+#   keys' names that Orca may say in the midst of them, as Orca 48 says the
+#   name of the key that opened a window after the window's first lines, and
+#   a busy Orca those of the keys before it, are given as SR_BETWEEN, split
+#   by "|". SR_ORCA_RELEASE is the release of Orca that speaks.
 # - Orca allows one instance for each user: the session runs in a process
 #   space of its own (sr_adopt_orphans), where the user's own Orca, as a blind
 #   developer runs one, is not seen and is left alone. Where no such space can
@@ -264,8 +265,8 @@ sys.exit(1)
 PYTHON
 }
 
-# True when LINE... have been said one after the other since the mark; a
-# line SR_BETWEEN, where set, may come between two of them.
+# True when LINE... have been said one after the other since the mark; the
+# lines of SR_BETWEEN ("|" between them), where set, may come between two.
 sr_said() {
     local -a said
     mapfile -t said < <(sr_spoken | tail -n +$((SR_MARK + 1)))
@@ -274,7 +275,7 @@ sr_said() {
         k=$i
         for ((j = 1; j <= $#; j++)); do
             while ((j > 1 && k < ${#said[@]})) && [ -n "${SR_BETWEEN:-}" ] &&
-                [ "${said[k]}" = "$SR_BETWEEN" ] && [ "${!j}" != "$SR_BETWEEN" ]; do
+                [[ "|$SR_BETWEEN|" == *"|${said[k]}|"* ]] && [ "${!j}" != "${said[k]}" ]; do
                 k=$((k + 1))
             done
             if [ "$k" -ge "${#said[@]}" ] || [ "${said[k]}" != "${!j}" ]; then
