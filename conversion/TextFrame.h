@@ -121,12 +121,15 @@ inline constexpr std::array<std::uint8_t, kStateCount> kEndings = [] {
 
 }  // namespace frame_detail
 
+// One entry for each class of the first byte and each of the second.
+inline constexpr std::size_t kFrameCount = kByteClassCount * kByteClassCount;
+
 // Entry first * 8 + second, bit third * 8 + last: set where some integer's
 // text has bytes of those classes at 0, min(1, size - 1), min(2, size - 1)
 // and size - 1.
-inline constexpr std::array<std::uint64_t, kByteClassCount* kByteClassCount> kFrames = [] {
+inline constexpr std::array<std::uint64_t, kFrameCount> kFrames = [] {
     using namespace frame_detail;
-    std::array<std::uint64_t, kByteClassCount * kByteClassCount> table{};
+    std::array<std::uint64_t, kFrameCount> table{};
     for (std::size_t a = 0; a < kByteClassCount; ++a) {
         for (std::size_t b = 0; b < kByteClassCount; ++b) {
             for (std::size_t c = 0; c < kByteClassCount; ++c) {

@@ -55,7 +55,7 @@ std::string AuthorityObstacle() {
     const std::string path =
         named ? utf8::FromQString(qEnvironmentVariable("XAUTHORITY"))
               : utf8::FromQString(QDir::homePath() + QStringLiteral("/.Xauthority"));
-    struct stat file {};
+    struct stat file = {};
     if (path.empty() || ::stat(path.c_str(), &file) != 0) {
         return {};
     }

@@ -10,9 +10,9 @@
 // their own pair, so that a text is read and written one way.
 template <class Control>
 constexpr bool ReadsAsQString = requires(const Control& control) {
-    control.text();
+    control.text();  // the toolkit's reading
 };
 template <class Control>
 constexpr bool WritesAsQString = requires(Control& control) {
-    control.setText(QString());
+    control.setText(QString());  // the toolkit's writing
 };

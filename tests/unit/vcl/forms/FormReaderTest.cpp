@@ -325,7 +325,7 @@ TEST(ReadForm, RejectsADefinitionThatLeavesAFieldEmpty) {
 // A form is closed one way: the toolkit's close() is hidden behind Close().
 template <class Window>
 constexpr bool ClosesAsAWidget = requires(Window& window) {
-    window.close();
+    window.close();  // the toolkit's closing
 };
 static_assert(ClosesAsAWidget<QWidget>);
 static_assert(!ClosesAsAWidget<TForm>);

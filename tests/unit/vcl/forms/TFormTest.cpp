@@ -47,11 +47,11 @@ TEST(TForm, KeepsItsCaptionAsItStands) {
 // and setWindowTitle() are hidden behind Caption() and SetCaption().
 template <class Window>
 constexpr bool ReadsAsQString = requires(const Window& window) {
-    window.windowTitle();
+    window.windowTitle();  // the toolkit's reading
 };
 template <class Window>
 constexpr bool WritesAsQString = requires(Window& window) {
-    window.setWindowTitle(QString());
+    window.setWindowTitle(QString());  // the toolkit's writing
 };
 static_assert(ReadsAsQString<QWidget> && WritesAsQString<QWidget>);
 static_assert(!ReadsAsQString<TForm> && !WritesAsQString<TForm>);
