@@ -48,11 +48,16 @@ check "the desktop entry is valid" desktop-file-validate "$desktop"
 check "the AppStream description is valid (with no home page to name)" appstream_valid "$metainfo"
 
 check "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
-check "the entry is named in Russian" test "$(entry 'Name\[ru\]')" = "Сумматор"
+# One name in every language: the window's caption.
+check "the entry is named as the window is" test "$(entry Name)" = "${window_caption[Form1]}"
+check "the entry has no other name in another language" \
+    bash -c "! grep -q '^Name\[' '$desktop'"
 check "the entry's comment is in Russian" \
     test "$(entry 'Comment\[ru\]')" = "Сложение двух 32-разрядных целых чисел, десятичных или шестнадцатеричных"
-check "the description is named in Russian" \
-    grep -q '<name xml:lang="ru">Сумматор</name>' "$metainfo"
+check "the description is named as the window is" \
+    grep -q "<name>${window_caption[Form1]}</name>" "$metainfo"
+check "the description has no other name in another language" \
+    bash -c "! grep -q '<name xml:lang=' '$metainfo'"
 check "the description launches the entry" \
     grep -q '<launchable type="desktop-id">summator.desktop</launchable>' "$metainfo"
 check "the description shows the entry's icon" \
