@@ -118,10 +118,11 @@ check_manual_page() {
 }
 check_manual_page English "$root/share/man/man1/summator.1" 'reads no command line' \
     "'text' is not a valid integer value." \
-    NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT FILES
+    NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"
 check_manual_page Russian "$root/share/man/ru/man1/summator.1" \
     'не обрабатывает аргументы командной строки' "'текст' is not a valid integer value." \
-    ИМЯ ОБЗОР ОПИСАНИЕ "ЗАПИСЬ СЛАГАЕМЫХ" "СООБЩЕНИЕ ОБ ОШИБКЕ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ
+    ИМЯ ОБЗОР ОПИСАНИЕ "ЗАПИСЬ СЛАГАЕМЫХ" "СООБЩЕНИЕ ОБ ОШИБКЕ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ \
+    "СМ. ТАКЖЕ"
 
 # Each page tells every reason for status 1 and the bound on a large scale, in
 # its own language: LANGUAGE|PAGE|WHAT|PHRASE, a row a case.
