@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -137,6 +138,11 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     TellWholeText(box);
     box.setWindowModality(Qt::ApplicationModal);
+    // The system's box has a plain OK, without the style's check mark, which
+    // the style draws against the button's text.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        ok->setIcon(QIcon());
+    }
     ShowAllOfTheText(box);
     // Ctrl+C copies the box, which the toolkit does only on Windows.
     const QShortcut copy(QKeySequence::Copy, &box,
