@@ -69,8 +69,8 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 scalable=$root/share/icons/hicolor/scalable/apps/$(entry Icon).svg
 check "a scalable icon in the hicolor theme" test -f "$scalable"
-# The 32 by 32 picture, a square a pixel: all of it in the picture's frame,
-# none of it anti-aliased.
+# The icon's shapes on the 32 by 32 picture's grid: all of it in the
+# picture's frame, none of it anti-aliased.
 check "the scalable icon is drawn on the picture's 32 by 32 grid" \
     grep -q 'viewBox="0 0 32 32" shape-rendering="crispEdges"' "$scalable"
 check "the scalable icon is valid XML" xmllint --noout "$scalable"

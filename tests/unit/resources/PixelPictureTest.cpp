@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "PixelPicture.h"
-#include "PixelPictureSvg.h"
 
 using shell::ResizedPixelPicture;
 
@@ -101,19 +100,6 @@ TEST(ResizedPixelPicture, GivesNothingForNothing) {
     EXPECT_TRUE(ResizedPixelPicture(QImage(), 16, 16).isNull());
     EXPECT_TRUE(ResizedPixelPicture(Picture({"w"}), 0, 16).isNull());
     EXPECT_TRUE(ResizedPixelPicture(Picture({"w"}), 16, -1).isNull());
-}
-
-TEST(PixelPictureSvg, DrawsARectangleForEachRunOfOneColourAndLeavesOutTransparency) {
-    const QByteArray expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\" "
-        "viewBox=\"0 0 4 2\" shape-rendering=\"crispEdges\">\n"
-        "<rect x=\"0\" y=\"0\" width=\"3\" height=\"1\" fill=\"#ff0000\"/>\n"
-        "<rect x=\"1\" y=\"1\" width=\"1\" height=\"1\" fill=\"#ffffff\"/>\n"
-        "<rect x=\"2\" y=\"1\" width=\"1\" height=\"1\" fill=\"#000000\"/>\n"
-        "<rect x=\"3\" y=\"1\" width=\"1\" height=\"1\" fill=\"#ff0000\" fill-opacity=\"0.502\"/>\n"
-        "</svg>\n";
-    EXPECT_EQ(PixelPictureSvg(Picture({"rrr.", ".wkh"})).toStdString(), expected.toStdString());
 }
 
 }  // namespace
