@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "BusText.h"
@@ -118,6 +120,21 @@ protected:
         QMessageBox::showEvent(event);
         if (form_ != nullptr) {
             move(form_->CentredOnMonitor(frameGeometry().size()));
+        }
+    }
+
+    // The box asks for no minimising, as the system's box has none, but some
+    // window managers (openbox, kwin) offer it for every dialog all the same,
+    // and minimise the window it belongs to with it: nothing would be left on
+    // the screen while the box holds the program. It comes back at once.
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+            QTimer::singleShot(0, this, [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                show();
+                activateWindow();
+            });
         }
     }
 
