@@ -20,10 +20,7 @@
 #include <optional>
 #include <utility>
 
-#include "PictureText.h"
-#include "PixelPicture.h"
 #include "ResourceBytes.h"
-#include "Utf8.h"
 
 namespace shell {
 
@@ -32,10 +29,10 @@ namespace {
 constexpr std::array kSizes = {16, 22, 24, 32, 48, 64, 128};
 
 // A picture from the program's resources; the null image when there is none
-// of that name.
+// of that name. The format is named, so that no other reader is tried.
 QImage Picture(const QString& path) {
     const std::optional<QByteArray> text = ResourceBytes(path);
-    return text ? ReadPictureText(utf8::View(*text)) : QImage();
+    return text ? QImage::fromData(*text, "XPM") : QImage();
 }
 
 // Makes each size when it is asked for, and keeps none: the window manager
@@ -90,8 +87,8 @@ public:
 private:
     MadeToSize(const MadeToSize&) = default;
 
-    // A picture drawn for the size is taken as it is: resized to its own
-    // size, it is copied pixel for pixel.
+    // A picture drawn for the size is taken as it is; the others are the
+    // original's pixels repeated, with no blur between them.
     QImage Made(int side) const {
         const auto* const drawn = std::find(kSizes.begin(), kSizes.end(), side);
         const QImage& source =
@@ -99,7 +96,7 @@ private:
                     !drawn_[static_cast<std::size_t>(drawn - kSizes.begin())].isNull()
                 ? drawn_[static_cast<std::size_t>(drawn - kSizes.begin())]
                 : picture_;
-        return ResizedPixelPicture(source, side, side);
+        return source.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
 
     QImage picture_;
