@@ -24,20 +24,28 @@
 # The window as it was designed (window.table, which the C++ tests read
 # too): of each object (Form1, Label1, Edit1, ...) its caption, the name a
 # screen reader calls it, its place and size, "LEFT TOP WIDTH HEIGHT", and its
-# size alone, "WIDTHxHEIGHT".
+# size alone, "WIDTHxHEIGHT"; and tab_order, the controls that take the focus
+# as the bus names them, in tab order.
 declare -A window_caption=() window_name=() window_bounds=() window_size=()
-while IFS='|' read -r object _ left top width height shown name _; do
+tab_order=()
+while IFS='|' read -r object class left top width height shown name tab; do
     [[ -z $object || $object == \#* ]] && continue
     window_caption[$object]=$shown
     window_name[$object]=$name
     window_bounds[$object]="$left $top $width $height"
     window_size[$object]="${width}x$height"
+    if [ "$tab" != - ]; then
+        case $class in
+            TEdit) tab_order[tab]="text:$name" ;;
+            TButton) tab_order[tab]="push button:$name" ;;
+        esac
+    fi
 done <"$(dirname "${BASH_SOURCE[0]}")/window.table"
 caption=${window_caption[Form1]}
 # The window's outer frame as designed, WxH+L+T as xs_frame_geometry gives it.
 read -r left top width height <<<"${window_bounds[Form1]}"
 designed_frame="${width}x$height+$left+$top"
-unset left top width height object shown name
+unset left top width height object class shown name tab
 # The application's title, which captions the error box: the executable's
 # name, "summator".
 title="summator"

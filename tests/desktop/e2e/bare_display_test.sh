@@ -113,17 +113,17 @@ the_keyboard_reaches_and_presses_equals() {
     expect_field "$sum" "256"
 }
 
+# From the first of the table's tab order round to it again, each way.
 tab_goes_round_in_order() {
     start
-    local order=("$second" "$equals" "$sum" "$quit" "$clear" "$first")
-    local control
-    for control in "${order[@]}"; do
+    local count=${#tab_order[@]} i
+    for ((i = 1; i <= count; i++)); do
         xs_key Tab
-        xs_wait_focus "$control"
+        xs_wait_focus "${tab_order[i % count]}"
     done
-    for control in "$clear" "$quit" "$sum" "$equals" "$second" "$first"; do
+    for ((i = count - 1; i >= 0; i--)); do
         xs_key shift+Tab
-        xs_wait_focus "$control"
+        xs_wait_focus "${tab_order[i]}"
     done
 }
 
