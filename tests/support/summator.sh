@@ -17,7 +17,8 @@
 #   start                        # the program, its window with the focus in Edit1
 #   set_field "$first" 12        # clicks into a field and replaces its text
 #   expect_field "$sum" 12       # waits for the field's text, else a failure
-#   expect_error_box "'12a' is not a valid integer value."
+#   shown_message 12a            # the error box's text for an addend
+#   expect_error_box "$(shown_message 12a)"
 #   shown_boxes                  # XS_COUNT: how many error boxes show
 #   sentences FILE BYTES         # FILE: BYTES of short sentences with numbers
 
@@ -57,6 +58,16 @@ equals="push button:${window_name[Button1]}"
 clear="push button:${window_name[Button3]}"
 quit="push button:${window_name[Button2]}"
 box="alert:$title"
+
+# The message of a text that is no integer, from the tests' one statement of
+# it: the line of tests/reference/conversion.message that is no comment.
+conversion_message=$(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../reference/conversion.message")
+
+# shown_message TEXT: the error box's text for the addend TEXT, the message
+# with TEXT in place of %s and the full stop the box adds.
+shown_message() {
+    printf '%s%s%s.' "${conversion_message%%"%s"*}" "$1" "${conversion_message#*"%s"}"
+}
 
 summator_usage() {
     printf 'usage: %s %s\n' "$(basename "$0")" "$1" >&2
