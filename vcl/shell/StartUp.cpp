@@ -164,9 +164,9 @@ void ShowMainForm(TForm& form, const QString& title) {
     const QString said = FirstHeldMessage();
     if (window == nullptr || window->handle() == nullptr || !said.isEmpty()) {
         DropToolkitMessages();
-        throw std::runtime_error(
-            "the platform \"" + QGuiApplication::platformName().toStdString() +
-            "\" cannot show the window" + (said.isEmpty() ? "" : ": " + said.toStdString()));
+        throw std::runtime_error("the platform \"" + QGuiApplication::platformName().toStdString() +
+                                 "\" cannot show the window" +
+                                 (said.isEmpty() ? "" : ": " + said.toStdString()));
     }
     ReleaseToolkitMessages();
     // The icon waits until the window is on its way to the screen: the
