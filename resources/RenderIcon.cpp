@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Renders the application icon for an icon theme: a PNG of the given size,
-// made without blurring the 16-colour picture at its own size or smaller,
-// drawn from the icon's shapes where it is larger, or the scalable SVG of
-// those shapes.
+// the 16-colour picture's pixels repeated without blurring at its own size or
+// smaller, drawn from the icon's shapes where it is larger; or the scalable
+// SVG of those shapes.
 //
 //   render_icon SOURCE OUTPUT.png SIZE
 //   render_icon SOURCE OUTPUT.svg scalable
@@ -17,9 +17,6 @@
 #include <string_view>
 
 #include "IconDrawing.h"
-#include "PixelPicture.h"
-
-using shell::ResizedPixelPicture;
 
 namespace {
 
@@ -56,9 +53,10 @@ int main(int argc, char* argv[]) {
     }
     // Enlarged pixel by pixel, the picture's one-pixel bevel would grow into a
     // broad frame.
-    const QImage icon = size > source.width() || size > source.height()
-                            ? DrawnIcon(size)
-                            : ResizedPixelPicture(source, size, size);
+    const QImage icon =
+        size > source.width() || size > source.height()
+            ? DrawnIcon(size)
+            : source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!icon.save(output, "PNG")) {
         return Fail("cannot write the output picture");
     }
