@@ -234,8 +234,15 @@ with_desktop_font() {
             local settings=$!
             # shellcheck disable=SC2064  # the process of this case
             trap "kill $settings 2>/dev/null; xs_end_case" EXIT
-            # The settings manager owns its selection once it serves.
-            sleep 0.3
+            # The settings manager serves once it owns its selection, as it
+            # says when it has taken it.
+            # shellcheck disable=SC2034  # counted by xs_tick, through its name
+            local waited=0
+            until grep -q '^xsettingsd: Took ownership of selection' "$XS_DIR/xsettingsd.log"; do
+                kill -0 "$settings" 2>/dev/null ||
+                    xs_fail "xsettingsd did not start: $(<"$XS_DIR/xsettingsd.log")"
+                xs_tick waited || xs_fail "xsettingsd never took its selection"
+            done
             ;;
         KDE)
             export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
