@@ -147,11 +147,20 @@ told_of_the_focus() {
     status false
     launch "$program" "$caption"
     xs_wait_keyboard "$XS_WINDOW"
-    if [ "$1" = before ]; then
-        xs_key Tab
-        sleep 0.3
-    fi
     local heard="$XS_DIR/focus.$BASHPID" listener waited=0
+    if [ "$1" = before ]; then
+        # The toolkit stamps the window's _NET_WM_USER_TIME with the time of
+        # each key it takes, and hands the key on to the focused field before
+        # it acts on anything that comes later: a new stamp, and the Tab has
+        # moved the focus before the reader starts.
+        local stamp
+        stamp=$(xprop -id "$XS_WINDOW" _NET_WM_USER_TIME)
+        xs_key Tab
+        while [ "$(xprop -id "$XS_WINDOW" _NET_WM_USER_TIME)" = "$stamp" ]; do
+            xs_tick waited || xs_fail "the program never took the Tab"
+        done
+        waited=0
+    fi
     /usr/bin/python3 -u "$XS_SUPPORT/focus_events.py" "$XS_PID" >"$heard" 2>&1 &
     listener=$!
     xs_wait_line "$heard" "$listener" "the focus listener"
