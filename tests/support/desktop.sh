@@ -573,7 +573,8 @@ xs_probe() {
 
 xs_wait_clipboard() {
     local waited=0
-    until xclip -o -selection clipboard 2>/dev/null | grep -qF -- "$1"; do
+    # An owner that never answers does not hold the wait up.
+    until timeout "$XS_TIMEOUT" xclip -o -selection clipboard 2>/dev/null | grep -qF -- "$1"; do
         xs_tick waited || xs_fail "the clipboard never held '$1'"
     done
 }
