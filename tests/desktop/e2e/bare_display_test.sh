@@ -147,7 +147,8 @@ return_in_a_field_computes_nothing() {
     xs_key Return shift+Tab
     xs_wait_focus "$first"
     xs_key Return Escape
-    xs_quiet
+    # Tab, the probe: the focus moves on once Return and Escape are handled.
+    xs_probe Tab xs_wait_focus "$second"
     expect_field "$sum" ""
     shown_boxes
     xs_expect "no error box" 0 "$XS_COUNT"

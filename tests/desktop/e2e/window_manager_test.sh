@@ -68,7 +68,8 @@ the_error_box_holds_the_window_until_dismissed() {
     # Clicks on the window go nowhere while the box is open.
     xs_click "$clear"
     xs_click "$first"
-    xs_quiet
+    # Ctrl+C, the probe: the box copies its text once the clicks are handled.
+    xs_probe ctrl+c xs_wait_clipboard "'' is not a valid integer value."
     xs_focus
     xs_expect "the focus while the box is open" "push button:OK" "$XS_FOCUS"
     xs_click "push button:OK"
