@@ -363,10 +363,28 @@ xs_start_desktop_manager() {
 }
 
 # xs_end PID: ends a process of the session and reaps it.
+# A process that takes longer than XS_TIMEOUT to end (xfwm4, once, ending
+# its settings' connection) is killed: the session's end never hangs.
 xs_end() {
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
+    local waited=0
+    while xs_alive "$1"; do
+        xs_tick waited || {
+            kill -KILL "$1" 2>/dev/null
+            break
+        }
+    done
     wait "$1" 2>/dev/null || true
+}
+
+# xs_alive PID: true while the process runs, not ended and waiting to be
+# reaped.
+xs_alive() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
 }
 
 xs_cleanup() {
@@ -457,11 +475,7 @@ xs_start_program() {
 # True while the program runs (a process that has ended but is not yet
 # waited for does not count).
 xs_running() {
-    [ -n "$XS_PID" ] || return 1
-    local stat
-    { read -r stat <"/proc/$XS_PID/stat"; } 2>/dev/null || return 1
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ]
+    [ -n "$XS_PID" ] && xs_alive "$XS_PID"
 }
 
 xs_wait_exit() {
