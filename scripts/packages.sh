@@ -23,8 +23,35 @@ ensure_packages() {
         }
         sudo=(sudo)
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_waiting "${sudo[@]}" apt-get update -qq
+    apt_waiting "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# How long an install waits for another one, such as an unattended upgrade or
+# the software centre's, to free the package manager.
+APT_LOCK_WAIT=${APT_LOCK_WAIT:-600}
+
+# apt_waiting COMMAND...: runs the package manager's command; where another
+# process holds the package manager's lock, says so once and tries again
+# until the lock is free, for APT_LOCK_WAIT seconds at most.
+apt_waiting() {
+    local errors status waited=0
+    errors=$(mktemp "${TMPDIR:-/tmp}/apt.XXXXXX")
+    while true; do
+        status=0
+        "$@" 2>"$errors" || status=$?
+        if [ "$status" -eq 0 ] || ! grep -q 'Could not get lock' "$errors" ||
+            [ "$waited" -ge "$APT_LOCK_WAIT" ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return "$status"
+        fi
+        [ "$waited" -gt 0 ] ||
+            echo "Another process holds the package manager (apt, dpkg); waiting up to $APT_LOCK_WAIT s for it" >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
 }
 
 # What building and running the program needs.

@@ -72,6 +72,25 @@ build() {
     cmake --build --preset "$1" -j "$jobs"
 }
 
+# all_tests CTEST-ARGUMENT...: runs ctest with those arguments, then fails,
+# naming them, where a test that the selection registers did not run: a test
+# that is missing from a run has not passed, whatever ctest's summary says.
+all_tests() {
+    local log registered ran missing
+    log=$(mktemp "${TMPDIR:-/tmp}/ctest.XXXXXX")
+    registered=$(ctest "$@" -N | sed -n 's/^ *Test *#\([0-9]*\): \([^ ]*\).*/\1 \2/p' | sort -n)
+    ctest "$@" | tee "$log"
+    ran=$(sed -n 's/^ *[0-9]*\/[0-9]* *Test *#\([0-9]*\): .*/\1/p' "$log" | sort -n)
+    rm -f "$log"
+    missing=$(join -v 1 <(sort -k 1b,1 <<<"$registered") <(sort -b <<<"$ran"))
+    [ -z "$missing" ] || {
+        printf 'ctest %s registers these tests, which did not run:\n' "$*" >&2
+        sed 's/^[0-9]* /  /' <<<"$missing" >&2
+        return 1
+    }
+    printf 'ctest %s: each of its %d tests ran\n' "$*" "$(grep -c . <<<"$registered")"
+}
+
 # tiers PRESET...: runs the test presets one after another, each in parallel
 # but a timing tier and Orca's tests, which run one test at a time, as their
 # presets say.
@@ -79,9 +98,9 @@ tiers() {
     local preset
     for preset in "$@"; do
         if [[ $preset == *timing || $preset == *screen-reader ]]; then
-            timed "tests: $preset" ctest --preset "$preset"
+            timed "tests: $preset" all_tests --preset "$preset"
         else
-            timed "tests: $preset" ctest --preset "$preset" -j "$jobs"
+            timed "tests: $preset" all_tests --preset "$preset" -j "$jobs"
         fi
     done
 }
@@ -89,19 +108,19 @@ tiers() {
 stage_default() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: default" build default
-    beside "tests: soak" ctest --preset soak -j "$jobs"
+    beside "tests: soak" all_tests --preset soak -j "$jobs"
     # Orca hears keys and the field's events by separate ways, and on a busy
     # machine of two cores has taken the one without the other: its tests run
     # with the timing tier, alone.
-    timed "tests: default, but Orca's" ctest --preset default -j "$jobs" -LE '^screen_reader$'
+    timed "tests: default, but Orca's" all_tests --preset default -j "$jobs" -LE '^screen_reader$'
     last+=(screen-reader timing)
 }
 
 stage_asan() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: asan" build asan
-    beside "tests: asan, the short monkey" ctest --preset asan -R '^monkey$'
-    timed "tests: asan, but the short monkey" ctest --preset asan -j "$jobs" -E '^monkey$'
+    beside "tests: asan, the short monkey" all_tests --preset asan -R '^monkey$'
+    timed "tests: asan, but the short monkey" all_tests --preset asan -j "$jobs" -E '^monkey$'
 }
 
 stage_fuzz() {
@@ -113,8 +132,8 @@ stage_fuzz() {
 stage_clang() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     timed "build: clang" build clang
-    beside "tests: clang-soak" ctest --preset clang-soak -j "$jobs"
-    timed "tests: clang, but Orca's" ctest --preset clang -j "$jobs" -LE '^screen_reader$'
+    beside "tests: clang-soak" all_tests --preset clang-soak -j "$jobs"
+    timed "tests: clang, but Orca's" all_tests --preset clang -j "$jobs" -LE '^screen_reader$'
     last+=(clang-screen-reader clang-timing)
 }
 
