@@ -7,15 +7,18 @@
 # tests' fixture).
 #
 #   . tests/windows/prefix.sh
-#   wn_make_prefix FOLDER    # a fresh prefix in FOLDER, exported as WINEPREFIX
+#   wn_make_prefix FOLDER [managed]
+#                            # a fresh prefix in FOLDER, exported as WINEPREFIX;
+#                            # managed: its windows left to an X window manager
 #   wn_end_prefix            # ends its wineserver and every program in it
 #
 # Wine's first start would offer to download Mono and Gecko, in dialogs that
 # wait for a user: the two are switched off (mscoree, mshtml), and so is the
 # menu builder, which writes the user's desktop menus. The prefix's windows
 # are drawn by Wine, frame and caption included, as Windows draws them, and
-# not by an X window manager: so the window's own caption bar, close box and
-# system menu are Windows', and Wine gives its windows the keyboard itself.
+# not by an X window manager (unless managed is asked for): so the window's
+# own caption bar, close box and system menu are Windows', and Wine gives its
+# windows the keyboard itself.
 
 export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 
@@ -30,8 +33,10 @@ wn_make_prefix() {
         tail -n 20 "$WINEPREFIX/boot.log" >&2
         return 1
     }
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$WINEPREFIX/boot.log" 2>&1 ||
-        return 1
+    if [ "${2:-}" != managed ]; then
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+            >>"$WINEPREFIX/boot.log" 2>&1 || return 1
+    fi
     wineserver --wait
 }
 
