@@ -286,14 +286,24 @@ case_system_menu() {
     wn_program_ends "the status after the system menu's Close"
 }
 
-# What a screen reader is told through Active Accessibility.
+# What a screen reader is told through Active Accessibility. The program names
+# its fields by Dynamic Annotation, which Wine 8 and 10 do not keep (the
+# reader tries it on a window of its own): there a field reads as Wine names
+# it, after the label before it, and only its role is checked.
 case_names() {
     start_form
-    local object field=("$first" "$second" "$sum") i=0
+    local object field=("$first" "$second" "$sum") i=0 kept
+    wn_ask annotations
+    wn_fields "${WN_RECORDS[0]}"
+    kept=${REPLY[1]}
     for object in Edit1 Edit2 Edit3; do
         wn_ask msaa "${field[i]}" client
         wn_fields "${WN_RECORDS[0]}"
-        xs_expect "$object's name" "${window_name[$object]}" "${REPLY[2]}"
+        if [ "$kept" = 1 ] || [ "${REPLY[2]}" = "${window_name[$object]}" ]; then
+            xs_expect "$object's name" "${window_name[$object]}" "${REPLY[2]}"
+        else
+            printf "note: Wine keeps no annotations: %s reads '%s'\n" "$object" "${REPLY[2]}"
+        fi
         xs_expect "$object's role" "$role_text" "${REPLY[3]:-}"
         i=$((i + 1))
     done

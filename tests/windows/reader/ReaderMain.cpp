@@ -18,6 +18,8 @@
 //   msaa HWND client|window
 //                     msaa found NAME ROLE ROLE_TEXT VALUE, or msaa none
 //                     HRESULT
+//   annotations       annotations 1 when Active Accessibility keeps the names
+//                     that programs give their windows, else 0
 //   hit HWND CODE     hit X Y: the middle of the caption bar's part that
 //                     answers WM_NCHITTEST with CODE (20 the close box, 3 the
 //                     system menu), or "hit none"
@@ -107,6 +109,10 @@ void answer(const std::string& request) {
     words >> command >> argument >> option;
     if (command == "windows") {
         listWindows(argument);
+        return;
+    }
+    if (command == "annotations") {
+        send(joined({"annotations", flag(reader::annotationsKept())}));
         return;
     }
     HWND window = argument.empty() ? nullptr : windowNamed(argument);
