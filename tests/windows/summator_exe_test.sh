@@ -286,6 +286,57 @@ case_system_menu() {
     wn_program_ends "the status after the system menu's Close"
 }
 
+# The manifest, as the loader reads it: common controls 6 (visual styles) and
+# per-monitor DPI awareness, which Wine's one display of one density and its
+# unthemed controls cannot show.
+case_manifest() {
+    wn_ask manifest "$(winepath -w "$program")"
+    wn_fields "${WN_RECORDS[0]}"
+    local manifest=${REPLY[1]}
+    [ "$manifest" != none ] || xs_fail "summator.exe carries no manifest"
+    [[ $manifest == *'name="Microsoft.Windows.Common-Controls"'*'version="6.0.0.0"'* ]] ||
+        xs_fail "the manifest asks for no common controls 6: $manifest"
+    [[ $manifest == *PerMonitorV2* ]] || xs_fail "the manifest asks for no per-monitor DPI awareness"
+}
+
+# start_shown HOW: the program started as a launcher asks, maximised or
+# minimised (start /max, /min); `form` its window.
+start_shown() {
+    WN_EXECUTABLE=$(basename "$program")
+    XS_LOG="$XS_DIR/program.$BASHPID.$RANDOM.log"
+    wine start /wait "$1" "$(winepath -w "$program")" >"$XS_LOG" 2>&1 \
+        {WN_READER_IN}>&- {WN_READER_OUT}<&- &
+    XS_PID=$!
+    wn_wait_window "" "$caption"
+    form=$WN_WINDOW
+}
+
+# expect_shown SHOW: waits until the window shows so (GetWindowPlacement's
+# showCmd), else records a failure.
+expect_shown() {
+    # shellcheck disable=SC2034  # xs_tick counts through its name
+    local waited=0
+    while :; do
+        wn_ask placement "$form"
+        wn_fields "${WN_RECORDS[0]}"
+        [ "${REPLY[1]}" != "$1" ] || break
+        xs_tick waited || break
+    done
+    xs_expect "the window's show state" "$1" "${REPLY[1]}"
+}
+
+case_maximised() {
+    start_shown /max
+    expect_shown 3
+    xs_key alt+F4
+    wn_program_ends "the status after Alt+F4, maximised"
+}
+
+case_minimised() {
+    start_shown /min
+    expect_shown 2
+}
+
 # What a screen reader is told through Active Accessibility. The program names
 # its fields by Dynamic Annotation, which Wine 8 and 10 do not keep (the
 # reader tries it on a window of its own): there a field reads as Wine names
@@ -355,6 +406,9 @@ xs_run_case "Выход ends with status 0" case_exit_button
 xs_run_case "Alt+F4 ends with status 0" case_alt_f4
 xs_run_case "the close box ends with status 0" case_close_box
 xs_run_case "the system menu's Close ends with status 0" case_system_menu
+xs_run_case "the manifest: common controls 6, per-monitor DPI awareness" case_manifest
+xs_run_case "started maximised" case_maximised
+xs_run_case "started minimised" case_minimised
 xs_run_case "the fields' accessible names" case_names
 xs_run_case "the error box's accessible name and role" case_box_names
 xs_finish

@@ -20,6 +20,11 @@
 //                     HRESULT
 //   annotations       annotations 1 when Active Accessibility keeps the names
 //                     that programs give their windows, else 0
+//   placement HWND    placement SHOW: how the window shows (SW_SHOWNORMAL 1,
+//                     SW_SHOWMINIMIZED 2, SW_SHOWMAXIMIZED 3)
+//   manifest PATH     manifest TEXT: the manifest resource of the executable
+//                     at that Windows path (a line of its own), or
+//                     "manifest none"
 //   hit HWND CODE     hit X Y: the middle of the caption bar's part that
 //                     answers WM_NCHITTEST with CODE (20 the close box, 3 the
 //                     system menu), or "hit none"
@@ -30,6 +35,7 @@
 #include <io.h>
 #include <objbase.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -37,6 +43,7 @@
 
 #include "Accessible.h"
 #include "IconMatch.h"
+#include "Manifest.h"
 #include "ReplyText.h"
 #include "Windows.h"
 
@@ -111,6 +118,13 @@ void answer(const std::string& request) {
         listWindows(argument);
         return;
     }
+    if (command == "manifest") {
+        // The path is the rest of the line, spaces and all.
+        const std::string path = request.substr(std::min(request.size(), command.size() + 1));
+        const auto text = reader::manifestOf(std::wstring(path.begin(), path.end()));
+        send(text ? joined({"manifest", field(*text)}) : std::string("manifest\tnone"));
+        return;
+    }
     if (command == "annotations") {
         send(joined({"annotations", flag(reader::annotationsKept())}));
         return;
@@ -147,6 +161,11 @@ void answer(const std::string& request) {
             send(joined({"msaa", "found", field(object.name), number(object.role),
                          field(object.roleText), field(object.value)}));
         }
+    } else if (command == "placement") {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window, &placement);
+        send(joined({"placement", number(placement.showCmd)}));
     } else if (command == "hit") {
         POINT point{};
         if (reader::captionPart(window, std::stoi(option.empty() ? "0" : option), point)) {
