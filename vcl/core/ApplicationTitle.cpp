@@ -3,22 +3,29 @@
 
 #include "ApplicationTitle.h"
 
-#include <QDir>
-
 namespace shell {
 
-QString ApplicationTitle(QStringView executablePath) {
-    const QString path = QDir::fromNativeSeparators(executablePath.toString());
-    QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
-    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) {
-        name.truncate(dot);
+namespace {
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+}  // namespace
+
+std::u16string ApplicationTitle(std::u16string_view executablePath, std::u16string_view separators,
+                                LowerCase lower) {
+    std::u16string_view name = executablePath;
+    if (const auto separator = name.find_last_of(separators);
+        separator != std::u16string_view::npos) {
+        name.remove_prefix(separator + 1);
     }
-    if (name.isEmpty()) {
+    name = name.substr(0, name.find(u'.'));
+    if (name.empty()) {
         return {};
     }
-    // The first character is a whole code point, surrogate pairs included.
-    const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
-    return name.first(first).toString() + name.sliced(first).toString().toLower();
+    const std::size_t first = IsHighSurrogate(name.front()) && name.size() > 1 ? 2 : 1;
+    return std::u16string(name.substr(0, first)) + lower(name.substr(first));
 }
 
 }  // namespace shell
