@@ -277,6 +277,7 @@ public:
         : object_(object), kind_(kind), own_(own) {}
 
     QWidget& Widget() override { return object_; }
+    TObject& Component() override { return object_; }
 
     bool Set(const PropertySetting& setting) override {
         return SetFrom<QWidget>(kObjectProperties, object_, setting) ||

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FormDefinition.h"
+#include "TObject.h"
 
 class Published;
 class TForm;
@@ -79,6 +80,8 @@ public:
     virtual ~ReadableObject() = default;
 
     virtual QWidget& Widget() = 0;
+    // The same object as the layer's, which a published field receives.
+    virtual TObject& Component() = 0;
     // Sets the property that `setting` holds; false when the class has none
     // of that name. Throws EReadError for a value that does not fit.
     virtual bool Set(const PropertySetting& setting) = 0;
