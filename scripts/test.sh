@@ -179,7 +179,7 @@ stage_windows() {
     ensure_packages "${WINDOWS_PACKAGES[@]}"
     timed "build: windows" build windows
     local tests=build-windows-tests
-    cmake -S tests/windows -B "$tests" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tests/windows/MinGW.cmake" \
+    cmake -S tests/windows -B "$tests" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW64.cmake" \
         -DSUMMATOR_EXE="$PWD/build-windows/app/summator.exe" >/dev/null
     timed "build: windows tests" cmake --build "$tests" -j "$jobs"
     rm -rf "$tests/prefix" "$tests/prefix.lock"

@@ -14,15 +14,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || summator_usage "READER.EXE SUMMATOR.EXE"
 reader=$1 program=$2
 
-# The window as designed, and its controls in order of creation: each
-# object's Win32 class by the kind of control it is.
+# The window's controls as designed: each object's Win32 class by the kind
+# of control it is, and its text, "CLASS|TEXT", sorted.
 declare -A win32_class=([TLabel]=Static [TEdit]=Edit [TButton]=Button)
-objects=() classes=()
-while IFS='|' read -r object kind _; do
+designed_controls=$(while IFS='|' read -r object kind _; do
     [[ -z $object || $object == \#* || $kind == TForm1 ]] && continue
-    objects+=("$object")
-    classes+=("${win32_class[$kind]}")
-done <"$here/../support/window.table"
+    printf '%s|%s\n' "${win32_class[$kind]}" "${window_caption[$object]}"
+done <"$here/../support/window.table" | sort)
 # The error box: Windows' own dialog class, and its one button.
 box_class="#32770"
 ok_button="OK"
@@ -31,14 +29,20 @@ role_text=42
 role_dialog=18
 
 # Starts the program and waits for its window: `form` its handle, `first`,
-# `second` and `sum` its fields, `equals`, `quit` and `clear` its buttons.
+# `second` and `sum` its fields from left to right, `equals`, `quit` and
+# `clear` its buttons by their texts.
 start_form() {
     wn_start_program "$program"
     wn_wait_window "" "$caption"
     form=$WN_WINDOW
-    wn_control "$form" Edit 1 && first=$WN_CONTROL
-    wn_control "$form" Edit 2 && second=$WN_CONTROL
-    wn_control "$form" Edit 3 && sum=$WN_CONTROL
+    local record fields
+    wn_controls "$form"
+    fields=$(for record in "${WN_CONTROLS[@]}"; do
+        wn_fields "$record"
+        [ "${REPLY[2]}" != Edit ] || printf '%s %s\n' "${REPLY[8]}" "${REPLY[1]}"
+    done | sort -n | cut -d ' ' -f 2)
+    read -r -d '' first second sum <<<"$fields" || true
+    [ -n "$sum" ] || xs_fail "the window has not three fields: $fields"
     wn_find "$form" Button "${window_caption[Button1]}" && equals=$WN_CONTROL
     wn_find "$form" Button "${window_caption[Button2]}" && quit=$WN_CONTROL
     wn_find "$form" Button "${window_caption[Button3]}" && clear=$WN_CONTROL
@@ -66,14 +70,13 @@ case_window() {
     wn_field top && xs_expect "the outer top edge" "$top" "$WN_VALUE"
     wn_field width && xs_expect "the outer width" "$width" "$WN_VALUE"
     wn_field height && xs_expect "the outer height" "$height" "$WN_VALUE"
+    local record shown
     wn_controls "$form"
-    xs_expect "the number of controls" "${#objects[@]}" "${#WN_CONTROLS[@]}"
-    local i
-    for i in "${!objects[@]}"; do
-        WN_RECORD=${WN_CONTROLS[i]:-}
-        wn_field class && xs_expect "${objects[i]}'s class" "${classes[i]}" "$WN_VALUE"
-        wn_field text && xs_expect "${objects[i]}'s text" "${window_caption[${objects[i]}]}" "$WN_VALUE"
-    done
+    shown=$(for record in "${WN_CONTROLS[@]}"; do
+        wn_fields "$record"
+        printf '%s|%s\n' "${REPLY[2]}" "${REPLY[3]}"
+    done | sort)
+    xs_expect "the controls' classes and texts" "$designed_controls" "$shown"
 }
 
 case_start_focus() {
