@@ -7,9 +7,11 @@
 # tests' fixture).
 #
 #   . tests/windows/prefix.sh
-#   wn_make_prefix FOLDER [managed]
+#   wn_make_prefix FOLDER [managed|offscreen]
 #                            # a fresh prefix in FOLDER, exported as WINEPREFIX;
-#                            # managed: its windows left to an X window manager
+#                            # managed: its windows left to an X window manager;
+#                            # offscreen: windows on no display at all (Wine's
+#                            # null graphics driver), for the unit tests
 #   wn_end_prefix            # ends its wineserver and every program in it
 #
 # Wine's first start would offer to download Mono and Gecko, in dialogs that
@@ -33,10 +35,17 @@ wn_make_prefix() {
         tail -n 20 "$WINEPREFIX/boot.log" >&2
         return 1
     }
-    if [ "${2:-}" != managed ]; then
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
-            >>"$WINEPREFIX/boot.log" 2>&1 || return 1
-    fi
+    case ${2:-} in
+        managed) ;;
+        offscreen)
+            wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+                >>"$WINEPREFIX/boot.log" 2>&1 || return 1
+            ;;
+        *)
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+                >>"$WINEPREFIX/boot.log" 2>&1 || return 1
+            ;;
+    esac
     wineserver --wait
 }
 

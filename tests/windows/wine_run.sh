@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in the prefix PREFIX, which it makes
-# (prefix.sh) when it is not there yet: the unit tests' emulator.
+# (prefix.sh) when it is not there yet: the unit tests' emulator. Their
+# windows show on no display (Wine's null graphics driver).
 #   wine_run.sh PREFIX PROGRAM.EXE [ARGUMENT...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +14,7 @@ shift
 mkdir -p "$(dirname "$prefix")"
 {
     flock 9
-    [ -f "$prefix/system.reg" ] || wn_make_prefix "$prefix"
+    [ -f "$prefix/system.reg" ] || wn_make_prefix "$prefix" offscreen
 } 9>"$prefix.lock"
 export WINEPREFIX=$prefix
 exec wine "$@"
