@@ -79,5 +79,12 @@ PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian autopkgtes
 # What scripts/package.sh needs only when two builds of the package differ.
 REPRODUCIBLE_PACKAGES=(diffoscope-minimal)
 
+# What the Windows program's cross build needs: MinGW-w64 (posix threads),
+# and the build machine's compiler and toolkit for the icon's renderer.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev g++-mingw-w64-x86-64-posix)
+
+# What scripts/package.sh windows needs on top of that to make its archive.
+WINDOWS_PACKAGE_PACKAGES=(zip git)
+
 # What scripts/bench.sh and bench/start_code.sh need on top of the build's packages.
 BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils valgrind)
