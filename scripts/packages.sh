@@ -89,8 +89,10 @@ WINDOWS_PACKAGE_PACKAGES=(zip git)
 # What scripts/test.sh windows needs: the cross build's, GoogleTest's sources
 # to build for Windows, Wine (64-bit only) and a display with real input for
 # the end-to-end tests (xclip for a text that the keyboard's layout cannot
-# type). No Windows fonts: Wine draws Times New Roman with the fonts it finds.
-WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 xvfb xdotool xclip procps)
+# type). No Windows fonts: the tests' prefix draws Times New Roman with
+# Liberation Serif.
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 xvfb xdotool xclip procps
+    fonts-liberation)
 
 # What scripts/bench.sh and bench/start_code.sh need on top of the build's packages.
 BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils valgrind)

@@ -20,7 +20,9 @@
 # are drawn by Wine, frame and caption included, as Windows draws them, and
 # not by an X window manager (unless managed is asked for): so the window's
 # own caption bar, close box and system menu are Windows', and Wine gives its
-# windows the keyboard itself.
+# windows the keyboard itself. Times New Roman, the form's font, is not in
+# Debian: the prefix draws it with Liberation Serif, whose letters have its
+# widths.
 
 export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 
@@ -35,6 +37,8 @@ wn_make_prefix() {
         tail -n 20 "$WINEPREFIX/boot.log" >&2
         return 1
     }
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
+        /d 'Liberation Serif' /f >>"$WINEPREFIX/boot.log" 2>&1 || return 1
     case ${2:-} in
         managed) ;;
         offscreen)
