@@ -70,6 +70,10 @@ case_window() {
     wn_field top && xs_expect "the outer top edge" "$top" "$WN_VALUE"
     wn_field width && xs_expect "the outer width" "$width" "$WN_VALUE"
     wn_field height && xs_expect "the outer height" "$height" "$WN_VALUE"
+    # A resizable frame with a caption, the system menu and the minimise and
+    # maximise boxes: WS_OVERLAPPEDWINDOW's bits.
+    wn_fields "$WN_RECORD"
+    xs_expect "the frame's styles" $((0xcf0000)) $((REPLY[11] & 0xcf0000))
     local record shown
     wn_controls "$form"
     shown=$(for record in "${WN_CONTROLS[@]}"; do

@@ -6,8 +6,8 @@
 // requests on its standard input, one a line, each with records of
 // tab-separated fields and a line "end":
 //   windows EXE       window HWND CLASS TEXT LEFT TOP WIDTH HEIGHT VISIBLE
-//                     ENABLED OWNER, for each top-level window of EXE's
-//                     processes (screen coordinates)
+//                     ENABLED OWNER STYLE, for each top-level window of
+//                     EXE's processes (screen coordinates)
 //   controls HWND     control HWND CLASS TEXT LEFT TOP WIDTH HEIGHT
 //                     SCREEN_LEFT SCREEN_TOP VISIBLE ENABLED ID STYLE, for
 //                     each descendant (within the parent's client area)
@@ -92,7 +92,8 @@ void listWindows(const std::string& executable) {
                      field(reader::text(window)), number(rect.left), number(rect.top),
                      number(rect.right - rect.left), number(rect.bottom - rect.top),
                      flag(IsWindowVisible(window) != 0), flag(IsWindowEnabled(window) != 0),
-                     handle(GetWindow(window, GW_OWNER))}));
+                     handle(GetWindow(window, GW_OWNER)),
+                     hex(static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)))}));
     }
 }
 
