@@ -86,5 +86,5 @@ WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev g++-mingw-w64-x86-64-
 # What scripts/package.sh windows needs on top of that to make its archive.
 WINDOWS_PACKAGE_PACKAGES=(zip git)
 
-# What scripts/bench.sh and bench/start_code.sh need on top of the build's packages.
-BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils valgrind)
+# What scripts/bench.sh needs on top of the build's packages.
+BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils)
