@@ -94,5 +94,5 @@ WINDOWS_PACKAGE_PACKAGES=(zip git)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 xvfb xdotool xclip procps
     fonts-liberation)
 
-# What scripts/bench.sh and bench/start_code.sh need on top of the build's packages.
-BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils valgrind)
+# What scripts/bench.sh needs on top of the build's packages.
+BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils)
