@@ -5,7 +5,8 @@
 
 #include <windows.h>
 
-#include <string_view>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct IAccPropServices;
@@ -18,6 +19,10 @@ namespace forms {
 // give. Set through Windows' dynamic annotation, which its MSAA server, and
 // UI Automation's proxies over it, answer with. Where the system has no
 // annotation service the controls keep Windows' own names.
+//
+// The names are noted as the form is read and given once its window shows
+// (Apply): the annotation service is a COM one, whose libraries (ole32,
+// oleaut32, oleacc) would otherwise load before the window is on the screen.
 class AccessibleNames {
 public:
     AccessibleNames() = default;
@@ -25,11 +30,17 @@ public:
     AccessibleNames& operator=(const AccessibleNames&) = delete;
     ~AccessibleNames();
 
-    void Name(HWND control, std::wstring_view name);
+    void Name(HWND control, std::wstring name);
+    // Gives the names noted; once, later calls do nothing.
+    void Apply() noexcept;
 
 private:
-    IAccPropServices* services_ = nullptr;
+    std::vector<std::pair<HWND, std::wstring>> pending_;
     std::vector<HWND> named_;
+    bool applied_ = false;
+    HMODULE com_ = nullptr;
+    bool comStarted_ = false;
+    IAccPropServices* services_ = nullptr;
 };
 
 }  // namespace forms

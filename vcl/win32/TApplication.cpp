@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <cstdio>
 #include <string>
@@ -44,12 +43,19 @@ std::string TitleOfExecutable() {
     return wide::ToUtf8(std::wstring(title.begin(), title.end()));
 }
 
+// How the launcher asked the window to show: maximised, minimised (without
+// activation), or else normally.
+int LaunchersShow() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) : title_(TitleOfExecutable()) {
     Application = this;
-    // The annotation service of the controls' accessible names is a COM one.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // Windows' own controls in the system's visual style (common controls 6,
     // which the manifest asks for).
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
@@ -60,7 +66,6 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/) : title_(TitleOfExecu
 TApplication::~TApplication() {
     controls::SetFailureHandler({});
     forms_.clear();
-    CoUninitialize();
     Application = nullptr;
 }
 
@@ -93,9 +98,19 @@ int TApplication::Run() {
     }
     TForm& mainForm = *forms_.front();
     // As the launcher asked: normal, maximised or minimised.
-    mainForm.Show(SW_SHOWDEFAULT);
+    mainForm.Show(LaunchersShow());
     MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    bool settled = false;
+    while (true) {
+        // The first time the queue is empty the window is on the screen,
+        // painted, and every message of its showing handled.
+        if (!settled && PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) == 0) {
+            settled = true;
+            mainForm.Settled();
+        }
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            break;
+        }
         // The dialog manager's keys: Tab, Shift+Tab, Enter, Esc, Space.
         if (IsWindow(mainForm.Handle()) && IsDialogMessageW(mainForm.Handle(), &message)) {
             continue;

@@ -174,6 +174,10 @@ void TForm::Show(int showCommand) {
     }
 }
 
+void TForm::Settled() {
+    window_->names.Apply();
+}
+
 void TForm::ReadDefinition(std::string_view className, const Published& published) {
     std::string resource(className);
     std::ranges::transform(resource, resource.begin(), [](char c) {

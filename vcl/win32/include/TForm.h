@@ -42,6 +42,11 @@ public:
     // launcher asked for) with the focus on its first control in tab order.
     void Show(int showCommand);
 
+    // Once the window is on the screen and the messages of its showing are
+    // handled: what the start puts off until then, the controls' accessible
+    // names.
+    void Settled();
+
     // Told once the window has closed; the application object's.
     std::function<void()> OnClosed;
 
