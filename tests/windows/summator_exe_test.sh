@@ -160,7 +160,11 @@ case_tab_selects() {
     xs_type 45
     xs_key shift+Tab
     wn_wait_focus "$form" "$first"
-    wn_ask selection "$first"
+    # The dialog manager selects the text once it has moved the focus.
+    local waited=0
+    while wn_ask selection "$first" && [ "${WN_RECORDS[0]}" != $'selection\t0\t3' ]; do
+        xs_tick waited || break
+    done
     xs_expect "Tab into the first field" $'selection\t0\t3' "${WN_RECORDS[0]}"
     wn_click "$second"
     wn_wait_focus "$form" "$second"
