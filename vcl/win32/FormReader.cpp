@@ -9,6 +9,7 @@
 
 #include "EReadError.h"
 #include "FormWindow.h"
+#include "PropertyValues.h"
 #include "Published.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -19,9 +20,6 @@ namespace forms {
 
 namespace {
 
-// The largest coordinate and size in pixels that a definition may give, what
-// Windows' 16-bit dialog units and every screen stay within.
-constexpr int kMaxPixels = 32767;
 // Controls' identifiers start above those of the dialog manager's commands
 // (IDOK, IDCANCEL, ...), which Enter and Esc send and which name none here.
 constexpr int kFirstControlId = 100;
@@ -30,52 +28,7 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 // One property being set, and where it stands.
-struct Setting {
-    const FormProperty& property;
-    const FormObject& object;
-    std::string_view resource;
-
-    [[noreturn]] void Reject(std::string_view what) const {
-        throw DefinitionError({resource, property.line, object.name, property.name}, what);
-    }
-    const FormValue& Value() const { return property.value; }
-};
-
-int AsIntegerWithin(const Setting& setting, int lowest, int highest, std::string_view what) {
-    if (setting.Value().kind != FormValue::Kind::Integer) {
-        setting.Reject("expected a whole number");
-    }
-    const int value = setting.Value().integer;
-    if (value < lowest || value > highest) {
-        setting.Reject("expected " + std::string(what) + ", from " + std::to_string(lowest) +
-                       " to " + std::to_string(highest));
-    }
-    return value;
-}
-
-const std::string& AsString(const Setting& setting) {
-    if (setting.Value().kind != FormValue::Kind::String) {
-        setting.Reject("expected a quoted text");
-    }
-    return setting.Value().text;
-}
-
-bool AsBoolean(const Setting& setting) {
-    const FormValue& value = setting.Value();
-    if (value.kind != FormValue::Kind::Identifier ||
-        (value.text != "True" && value.text != "False")) {
-        setting.Reject("expected True or False");
-    }
-    return value.text == "True";
-}
-
-void CheckColour(const Setting& setting) {
-    const FormValue& value = setting.Value();
-    if (value.kind != FormValue::Kind::Identifier ||
-        (value.text != "clBtnFace" && value.text != "clWindowText")) {
-        setting.Reject("expected a system colour: clBtnFace or clWindowText");
-    }
-}
+using Setting = PropertyPlace;
 
 // Left, Top, Width and Height; false for any other property.
 bool SetBounds(Bounds& bounds, const Setting& setting) {
@@ -97,45 +50,31 @@ bool SetBounds(Bounds& bounds, const Setting& setting) {
 // The Font's properties; false for any other property.
 bool SetFont(DefinedFont& font, const Setting& setting) {
     const std::string& name = setting.property.name;
-    const FormValue& value = setting.Value();
     if (name == "Font.Charset") {
-        if (value.kind != FormValue::Kind::Identifier) {
-            setting.Reject("expected DEFAULT_CHARSET, ANSI_CHARSET or RUSSIAN_CHARSET");
-        }
-        if (value.text == "DEFAULT_CHARSET") {
-            font.charset = DEFAULT_CHARSET;
-        } else if (value.text == "ANSI_CHARSET") {
-            font.charset = ANSI_CHARSET;
-        } else if (value.text == "RUSSIAN_CHARSET") {
-            font.charset = RUSSIAN_CHARSET;
-        } else {
-            setting.Reject("expected DEFAULT_CHARSET, ANSI_CHARSET or RUSSIAN_CHARSET");
+        switch (AsFontCharset(setting)) {
+            case FontCharset::Default:
+                font.charset = DEFAULT_CHARSET;
+                break;
+            case FontCharset::Ansi:
+                font.charset = ANSI_CHARSET;
+                break;
+            case FontCharset::Russian:
+                font.charset = RUSSIAN_CHARSET;
+                break;
         }
     } else if (name == "Font.Color") {
-        CheckColour(setting);
+        AsSystemColour(setting);
     } else if (name == "Font.Height") {
         font.height =
             AsIntegerWithin(setting, -kMaxPixels, -1, "a negative character height in pixels");
     } else if (name == "Font.Name") {
         font.name = wide::FromUtf8(AsString(setting));
     } else if (name == "Font.Style") {
-        if (value.kind != FormValue::Kind::Set) {
-            setting.Reject("expected a set of fsBold, fsItalic, fsUnderline, fsStrikeOut");
-        }
-        font.bold = font.italic = font.underline = font.strikeOut = false;
-        for (const std::string& item : value.items) {
-            if (item == "fsBold") {
-                font.bold = true;
-            } else if (item == "fsItalic") {
-                font.italic = true;
-            } else if (item == "fsUnderline") {
-                font.underline = true;
-            } else if (item == "fsStrikeOut") {
-                font.strikeOut = true;
-            } else {
-                setting.Reject("unknown font style " + item);
-            }
-        }
+        const FontStyle style = AsFontStyle(setting);
+        font.bold = style.bold;
+        font.italic = style.italic;
+        font.underline = style.underline;
+        font.strikeOut = style.strikeOut;
     } else {
         return false;
     }
@@ -207,11 +146,11 @@ private:
 
 void FormReading::ReadFormProperties(std::string_view className) {
     if (definition_.className != className) {
-        Reject(definition_, "the definition is of class " + definition_.className + ", not " +
+        Reject(definition_, "the definition is of " + definition_.className + ", not of " +
                                 std::string(className));
     }
     for (const FormProperty& property : definition_.properties) {
-        const Setting setting{property, definition_, resource_};
+        const Setting setting{resource_, definition_, property};
         const std::string& name = property.name;
         if (SetBounds(window_.frame, setting) || SetFont(window_.font, setting)) {
             continue;
@@ -219,7 +158,8 @@ void FormReading::ReadFormProperties(std::string_view className) {
         if (name == "Caption") {
             caption_ = wide::FromUtf8(AsString(setting));
         } else if (name == "Color") {
-            CheckColour(setting);
+            // The dialog's background is the button face's colour.
+            AsSystemColour(setting);
         } else if (name == "OldCreateOrder") {
             AsBoolean(setting);
         } else if (name == "PixelsPerInch") {
@@ -227,7 +167,7 @@ void FormReading::ReadFormProperties(std::string_view className) {
         } else if (name == "TextHeight") {
             window_.textHeight = AsIntegerWithin(setting, 1, kMaxPixels, "a text height in pixels");
         } else {
-            setting.Reject("unknown property " + name);
+            setting.Reject(std::string(className) + " has no property " + name);
         }
     }
 }
@@ -250,6 +190,7 @@ PlacedControl* FormReading::FindControl(std::string_view name) {
 
 void FormReading::SetControlProperty(PlacedControl& placed, const Setting& setting) {
     const std::string& name = setting.property.name;
+    const std::string& className = setting.object.className;
     TControl& control = *placed.control;
     auto* edit = dynamic_cast<TEdit*>(&control);
     auto* button = dynamic_cast<TButton*>(&control);
@@ -268,25 +209,21 @@ void FormReading::SetControlProperty(PlacedControl& placed, const Setting& setti
     } else if (name == "Text" && edit != nullptr) {
         edit->SetText(AsString(setting));
     } else if (name == "TabOrder" && label == nullptr) {
-        placed.tabOrder = AsIntegerWithin(setting, 0, kMaxPixels, "a place in the tab order");
+        placed.tabOrder = AsInteger(setting);
     } else if (name == "AccessibleName") {
         accessibleNames_.emplace_back(&control, wide::FromUtf8(AsString(setting)));
     } else if (name == "FocusControl" && label != nullptr) {
-        if (setting.Value().kind != FormValue::Kind::Identifier) {
-            setting.Reject("expected the name of a control");
-        }
+        AsIdentifier(setting, "the name of a control");
         focusControls_.emplace_back(label, setting);
     } else if (name == "OnClick" && button != nullptr) {
-        if (setting.Value().kind != FormValue::Kind::Identifier) {
-            setting.Reject("expected the name of a handler");
-        }
+        AsIdentifier(setting, "the name of a handler");
         TNotifyEvent handler = published_.FindMethod(setting.Value().text);
         if (!handler) {
             setting.Reject("the form has no handler " + setting.Value().text);
         }
         button->OnClick = std::move(handler);
     } else {
-        setting.Reject("unknown property " + name);
+        setting.Reject(className + " has no property " + name);
     }
 }
 
@@ -323,7 +260,7 @@ void FormReading::CreateControl(const FormObject& definition, int id) {
     // A control that leaves its parent's font starts from a copy of it.
     placed.font = window_.font;
     for (const FormProperty& property : definition.properties) {
-        SetControlProperty(placed, {property, definition, resource_});
+        SetControlProperty(placed, {resource_, definition, property});
     }
 }
 
@@ -340,20 +277,23 @@ void FormReading::CheckFields() const {
             window_.controls,
             [&field](const PlacedControl& placed) { return placed.name == field.name; });
         if (!filled) {
-            throw DefinitionError({resource_, 0, {}, {}},
-                                  "no object fills the field " + field.name);
+            Reject(definition_, "no object for the field " + field.name);
         }
     }
 }
 
 void FormReading::BindCaptions() {
     for (const auto& [label, setting] : focusControls_) {
-        PlacedControl* target = FindControl(setting.Value().text);
-        if (target == nullptr || !target->tabOrder.has_value()) {
-            setting.Reject("no control that takes the focus is named " + setting.Value().text);
+        const std::string& name = setting.Value().text;
+        PlacedControl* target = FindControl(name);
+        if (target == nullptr) {
+            setting.Reject("the form has no control " + name);
         }
-        const bool named = std::ranges::any_of(accessibleNames_, [&target](const auto& name) {
-            return name.first == target->control.get();
+        if (!target->tabOrder.has_value()) {
+            setting.Reject(name + " takes no focus");
+        }
+        const bool named = std::ranges::any_of(accessibleNames_, [&target](const auto& given) {
+            return given.first == target->control.get();
         });
         if (!named) {
             // The caption as it reads, its accelerator's mark left out.
