@@ -40,6 +40,16 @@ void TEdit::WriteText(const QString& text) {
     QLineEdit::setText(text);
 }
 
+bool TEdit::PasteAt(qsizetype index) {
+    if (isReadOnly()) {
+        return false;
+    }
+    const QString before = QLineEdit::text();
+    setCursorPosition(static_cast<int>(index));
+    PasteWithin(QClipboard::Clipboard);
+    return QLineEdit::text() != before;
+}
+
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // The toolkit selects only on Tab and Backtab. Here every entry selects,

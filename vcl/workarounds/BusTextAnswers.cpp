@@ -217,7 +217,7 @@ const char* const MoreTextMethods =
     "      <arg direction=\"out\" type=\"i\" name=\"startOffset\"/>\n"
     "      <arg direction=\"out\" type=\"i\" name=\"endOffset\"/>\n"
     "    </method>\n";
-const char* const MoreTextMethodsName = "name=\"GetStringAtOffset\"";
+const char* const MoreTextMethodsName = "GetStringAtOffset";
 
 bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& message,
                         const QDBusConnection& bus) {

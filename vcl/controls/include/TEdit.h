@@ -47,6 +47,7 @@ private:
     // The one way the text is written: SetText's and an assistive
     // technology's.
     void WriteText(const QString& text) override;
+    bool PasteAt(qsizetype index) override;
     void UpdateCaretBlink();
     // Whether `pasted` in place of the selection keeps the text within the
     // bound; where not, says so at the field.
