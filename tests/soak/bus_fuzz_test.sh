@@ -33,11 +33,11 @@ fuzz() {
     /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" "$1" "$2" "$limit_ms" "$memory_mib" \
         "$seed" "${@:3}" >"$XS_DIR/fuzz.out" 2>"$XS_DIR/fuzz.err"
     local status=$?
-    local calls slow lost wrong slowest changing rise
-    read -r calls slow lost wrong slowest changing rise <"$XS_DIR/fuzz.out"
+    local calls slow lost wrong slowest changing rise batches batch
+    read -r calls slow lost wrong slowest changing rise batches batch <"$XS_DIR/fuzz.out"
     printf '%s calls, %s slow, %s lost, %s wrong, the slowest question %s ms, change %s ms,' \
         "$calls" "$slow" "$lost" "$wrong" "$slowest" "$changing"
-    printf ' memory up %s MiB\n' "$rise"
+    printf ' memory up %s MiB, %s batches, the slowest %s ms\n' "$rise" "$batches" "$batch"
     tail -n +2 "$XS_DIR/fuzz.out" | sed 's/^/  /'
     xs_expect "the fuzzer's verdict" 0 "$status"
     xs_running || xs_fail "the program has gone"
