@@ -252,7 +252,7 @@ bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& messag
         const auto unit = Granularity(arguments.at(1).toUInt());
         std::optional<Span> piece;
         if (whole.has_value() && unit.has_value()) {
-            piece = UnitsOf(*whole).Around(arguments.at(0).toInt(), *unit);
+            piece = UnitsOf(*whole).StringAt(arguments.at(0).toInt(), *unit);
         }
         ReplyPiece(bus, message, whole.value_or(QString()), piece);
         return true;
