@@ -8,7 +8,7 @@
 namespace {
 
 constexpr qsizetype Latin = 1;
-constexpr qsizetype Beyond = 4;
+constexpr qsizetype Beyond = 10;
 constexpr qsizetype Mark = 64;
 
 qsizetype CostOf(char32_t c) {

@@ -8,10 +8,11 @@
 
 // What a text costs a line edit to lay out at every key, counted in the
 // cost of a Latin character: a combining mark 64 (the toolkit shapes it with
-// every mark before it on its letter), any other character beyond Latin 4
-// (a font's fallback, a second code unit). Measured with Qt 6.4's line edit
-// a key at a hundred thousand characters of each kind: Latin digits 16 ms,
-// emoji and CJK 38 ms, combining acute accents 1,027 ms.
+// every mark before it on its letter), any other character beyond Latin 10
+// (a font's fallback, a colour glyph, a second code unit). Measured with Qt
+// 6.4's line edit on X11, a key at the bound of each kind: 1.1 million
+// digits 243 ms, 275,000 emoji and CJK (at a cost of 4) 544 ms, a letter
+// with 17,187 combining acute accents 98 ms.
 //
 // Counting stops once the cost passes `enough`: a text's cost beyond it is
 // told as some value above it.

@@ -170,7 +170,7 @@ void Enter(TEdit& edit, Way way, const QString& added) {
 
 // Every way text comes in has the one bound, counted in what the text costs
 // to lay out: a combining mark as 64 Latin characters, a character beyond
-// Latin as 4. Where the addition goes beyond it, the text stays as it was.
+// Latin as 10. Where the addition goes beyond it, the text stays as it was.
 TEST(TEditBound, EveryWayInHasTheOneBound) {
     constexpr qsizetype bound = TEdit::LongestPastedText;
     // The most marks within the bound on their letter, which leaves room
@@ -180,7 +180,8 @@ TEST(TEditBound, EveryWayInHasTheOneBound) {
         {"a paste of digits up to the bound", QString(), Way::Paste, Digits(bound), true},
         {"a paste of marks up to the bound", QString(), Way::Paste, Accented(marks), true},
         {"a paste of one mark more", QString(), Way::Paste, Accented(marks + 1), false},
-        {"a paste of emoji beyond the bound", QString(), Way::Paste, Emoji(bound / 4 + 1), false},
+        {"a paste of emoji beyond the bound", QString(), Way::Paste, Emoji(bound / 10 + 1), false},
+        {"a paste of emoji up to the bound", QString(), Way::Paste, Emoji(bound / 10), true},
         {"a key below the bound", Digits(bound - 1), Way::Key, QStringLiteral("1"), true},
         {"a key at the bound", Digits(bound), Way::Key, QStringLiteral("1"), false},
         {"a digit typed on the marks", Accented(marks), Way::Key, QStringLiteral("1"), true},
