@@ -135,7 +135,30 @@ bare_root_falls() {
     fi
 }
 
+# huge_message: after one message of 100 MiB, does the program started last
+# answer?
+huge_message() {
+    /usr/bin/python3 "$XS_SUPPORT/bus_refusals.py" "$XS_PID" 1000 --huge 2>&1
+}
+
+# The toolkit's connection stops reading once 63 MiB wait in it
+# (vcl/workarounds/BusBacklog.h); the program's goes on, a bare field's
+# stops: the day it answers, the bound may stay.
+still_answers_after_100_mib() {
+    local answer
+    start
+    answer=$(huge_message)
+    xs_expect "the program after a message of 100 MiB" answered "$answer"
+    xs_stop_program
+    xs_start_program "$bare"
+    answer=$(huge_message)
+    printf 'a bare field after a message of 100 MiB: %s\n' "$answer"
+    [ "$answer" = "no answer" ] ||
+        xs_fail "a bare field answers after 100 MiB: the toolkit's connection may be mended"
+}
+
 xs_run_case "the messages that felled the bridge, refused" refusals
+xs_run_case "a message of 100 MiB leaves the tree answering" still_answers_after_100_mib
 xs_run_case "every method on short texts" short_texts
 xs_run_case "every method on a mebibyte" mebibyte
 xs_run_case "a bare field fails GetAll (the toolkit's fault)" bare_field_falls

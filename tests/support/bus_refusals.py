@@ -7,10 +7,13 @@ and checks the answer D-Bus defines for it, within LIMIT_MS; then that the
 program still answers. Prints one line for each row, "ok: NAME" or
 "FAIL: NAME: what came"; exits 1 on any failure.
 
-    bus_refusals.py PID LIMIT_MS [--bare]
+    bus_refusals.py PID LIMIT_MS [--bare | --huge]
 
 --bare: only the first row, the toolkit's fault, whose answer is printed as
 "answered ERROR" or "no answer"; always exits 0.
+--huge: a message of 100 MiB (GetRole with a text it does not take), then a
+plain GetRole; prints "answered" or "no answer" for the second, which may
+take 5 s; always exits 0.
 """
 
 import sys
@@ -74,10 +77,28 @@ def ask(fuzzer, path, row):
     return answer, (time.monotonic() - began) * 1000
 
 
+def huge(fuzzer):
+    text = "7" * (100 << 20)
+    try:
+        fuzzer.bus.call_sync(fuzzer.name, ROOT, "org.a11y.atspi.Accessible", "GetRole",
+                             GLib.Variant("(s)", (text,)), None, 0, 20000, None)
+    except GLib.Error:
+        pass
+    try:
+        fuzzer.bus.call_sync(fuzzer.name, ROOT, "org.a11y.atspi.Accessible", "GetRole", None,
+                             None, 0, 5000, None)
+        print("answered")
+    except GLib.Error:
+        print("no answer")
+    return 0
+
+
 def main():
     pid, limit = int(sys.argv[1]), float(sys.argv[2])
     bare = "--bare" in sys.argv
     fuzzer = bus_fuzzer.Fuzzer(pid, 60, 10**6, limit, 64, 1, False)
+    if "--huge" in sys.argv:
+        return huge(fuzzer)
     objects = fuzzer.objects()
     roles = {}
     for path in objects:

@@ -28,6 +28,7 @@
 #include <iterator>
 #include <optional>
 
+#include "BusBacklog.h"
 #include "BusEditAnswers.h"
 #include "BusTextAnswers.h"
 #include "ModalBlocking.h"
@@ -483,6 +484,7 @@ public:
             return;
         }
         qDBusRegisterMetaType<BusReference>();
+        LiftBusBacklogBound(bus);
         delete front_;
         front_ = new BusFront(registered, this);
         bus.unregisterObject(Objects, QDBusConnection::UnregisterNode);
