@@ -169,8 +169,9 @@ void Enter(TEdit& edit, Way way, const QString& added) {
 }
 
 // Every way text comes in has the one bound, counted in what the text costs
-// to lay out: a combining mark as 64 Latin characters, a character beyond
-// Latin as 10. Where the addition goes beyond it, the text stays as it was.
+// to lay out: a combining mark as 64 Latin or Cyrillic characters, a
+// character beyond the alphabets up to Armenian as 10. Where the addition goes beyond it, the text
+// stays as it was.
 TEST(TEditBound, EveryWayInHasTheOneBound) {
     constexpr qsizetype bound = TEdit::LongestPastedText;
     // The most marks within the bound on their letter, which leaves room
@@ -182,6 +183,8 @@ TEST(TEditBound, EveryWayInHasTheOneBound) {
         {"a paste of one mark more", QString(), Way::Paste, Accented(marks + 1), false},
         {"a paste of emoji beyond the bound", QString(), Way::Paste, Emoji(bound / 10 + 1), false},
         {"a paste of emoji up to the bound", QString(), Way::Paste, Emoji(bound / 10), true},
+        {"a paste of Cyrillic up to the bound", QString(), Way::Paste,
+         QString(bound, QChar(0x0421)), true},
         {"a key below the bound", Digits(bound - 1), Way::Key, QStringLiteral("1"), true},
         {"a key at the bound", Digits(bound), Way::Key, QStringLiteral("1"), false},
         {"a digit typed on the marks", Accented(marks), Way::Key, QStringLiteral("1"), true},
