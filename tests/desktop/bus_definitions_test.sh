@@ -137,8 +137,38 @@ range_boxes_hold_their_characters() {
     expect "a range before the text" "0|0|0|0" range_box "$first" -1000 -1
 }
 
+# Each row: NAME, the first addend's text, the request and its arguments
+# (space-separated), then its answer and the text after it, ANSWER|TEXT. An
+# edit answers true only where the text became what was asked.
+edits=(
+    "delete a range" "1234" "delete 1 3" "true|14"
+    "delete to the end, an end below 0" "1234" "delete 2 -1" "true|12"
+    "delete an empty range" "1234" "delete 2 2" "false|1234"
+    "delete beyond the text" "1234" "delete 7 9" "false|1234"
+    "insert at the end of a position beyond it" "12" "insert 99 ab -1" "true|12ab"
+    "insert as many as the length names" "12" "insert 0 abc 1" "true|a12"
+    "insert nothing" "12" "insert 0 abc 0" "false|12"
+    "insert a length beyond the text" "12" "insert 0 x 2147483647" "true|x12"
+    "cut a range" "1234" "cut 0 2" "true|34"
+    "cut an empty range" "1234" "cut 1 1" "false|1234"
+)
+
+edits_answer_what_was_done() {
+    start
+    local i request
+    for ((i = 0; i < ${#edits[@]}; i += 4)); do
+        paste "${edits[i + 1]}"
+        read -r -a request <<<"${edits[i + 2]}"
+        xs_ask "${request[0]}" "$first" "${request[@]:1}"
+        local done=${XS_REPLY[0]}
+        xs_ask text "$first"
+        xs_expect "${edits[i]}" "${edits[i + 3]}" "$done|${XS_REPLY[0]}"
+    done
+}
+
 xs_run_case "the text at, before and after an offset" pieces_follow_the_definitions
 xs_run_case "the string at an offset" strings_follow_the_definitions
 xs_run_case "the character at an offset is its code point" characters_are_code_points
 xs_run_case "a range's box" range_boxes_hold_their_characters
+xs_run_case "an edit answers what was done" edits_answer_what_was_done
 xs_finish
