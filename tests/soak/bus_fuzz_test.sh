@@ -11,7 +11,7 @@
 # otherwise all at once than alone, a sanitizer's report, or resident memory
 # rising over 64 MiB. Each run is bounded in calls and in time. A bare toolkit field
 # still fails the first reading of all its properties: the day it answers,
-# the toolkit's bridge is mended there (vcl/workarounds/BusAnswers).
+# the toolkit's bridge is mended there (vcl/qt/workarounds/BusAnswers).
 #   bus_fuzz_test.sh EXECUTABLE BARE_FIELD [--sanitized]
 set -uo pipefail
 here=$(dirname "$0")
@@ -142,7 +142,7 @@ huge_message() {
 }
 
 # The toolkit's connection stops reading once 63 MiB wait in it
-# (vcl/workarounds/BusBacklog.h); the program's goes on, a bare field's
+# (vcl/qt/workarounds/BusBacklog.h); the program's goes on, a bare field's
 # stops: the day it answers, the bound may stay.
 still_answers_after_100_mib() {
     local answer
