@@ -22,6 +22,7 @@ here=$(dirname "$0")
 
 { [ $# -ge 2 ] && [ $# -le 3 ]; } || summator_usage "EXECUTABLE BARE_FIELD [--sanitized]"
 summator_setup "$1" --bare "$2"
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
 # Under the sanitizers each call costs several times more: fewer calls, so
 # that the run stays within two minutes on two cores.
 short_run=(120 12000)
@@ -141,11 +142,16 @@ huge_message() {
     /usr/bin/python3 "$XS_SUPPORT/bus_refusals.py" "$XS_PID" 1000 --huge 2>&1
 }
 
-# The toolkit's connection stops reading once 63 MiB wait in it
+# Qt 6.4's connection stops reading once 63 MiB wait in it
 # (vcl/qt/workarounds/BusBacklog.h); the program's goes on, a bare field's
-# stops: the day it answers, the bound may stay.
+# stops: the day it answers, the bound may stay. Qt 6.8's reads on, and the
+# fix stands aside there.
 still_answers_after_100_mib() {
-    local answer
+    local answer bare_answer="no answer"
+    case $qt_version in
+        6.[4-7].*) ;;
+        *) bare_answer=answered ;;
+    esac
     start
     answer=$(huge_message)
     xs_expect "the program after a message of 100 MiB" answered "$answer"
@@ -153,8 +159,8 @@ still_answers_after_100_mib() {
     xs_start_program "$bare"
     answer=$(huge_message)
     printf 'a bare field after a message of 100 MiB: %s\n' "$answer"
-    [ "$answer" = "no answer" ] ||
-        xs_fail "a bare field answers after 100 MiB: the toolkit's connection may be mended"
+    [ "$answer" = "$bare_answer" ] ||
+        xs_fail "a bare field of Qt $qt_version: '$answer' after 100 MiB, not '$bare_answer'"
 }
 
 xs_run_case "the messages that felled the bridge, refused" refusals

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <QDBusConnection>
+#include <QtGlobal>
 
 namespace workarounds {
 
@@ -17,7 +18,15 @@ constexpr long Backlog = 3'000'000'000L;
 
 }  // namespace
 
+bool ToolkitStopsReadingPastTheBound() {
+    // Qt 6.8's connection reads on past it, as a bare field shows.
+    return QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+}
+
 void LiftBusBacklogBound(const QDBusConnection& bus) {
+    if (!ToolkitStopsReadingPastTheBound()) {
+        return;
+    }
     void* connection = bus.internalPointer();
     if (connection == nullptr) {
         return;

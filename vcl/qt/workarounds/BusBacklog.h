@@ -20,7 +20,8 @@ namespace workarounds {
 // program is lost to every screen reader. The bound is raised here above
 // what the accessibility bus lets through to the connection (a message of
 // at most 1,000,000,000 bytes, as much queued), so that the watch is never
-// stopped. Does nothing where the bus library is not the one loaded.
+// stopped. Does nothing where the bus library is not the one loaded, nor
+// from Qt 6.8 on, whose connection reads on.
 void LiftBusBacklogBound(const QDBusConnection& bus);
 
 }  // namespace workarounds
