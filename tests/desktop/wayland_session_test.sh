@@ -83,7 +83,7 @@ export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 # clientList and keeps a loaded script at /ID; kwin 6 with windowList, at
 # /Scripting/ScriptID.
 kwin_frame() {
-    local script="$scratch/frame.$RANDOM.js" id path
+    local script="$scratch/frame.$RANDOM.js" id path waited
     printf '%s\n' \
         'var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();' \
         'windows.forEach(function (c) {' \
