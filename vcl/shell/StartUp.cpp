@@ -17,6 +17,7 @@
 #include "AssistiveJoin.h"
 #include "BusAnswers.h"
 #include "EditAccessibility.h"
+#include "GtkBridge.h"
 #include "LostDisplay.h"
 #include "ResourceLimits.h"
 #include "ScaleFactor.h"
@@ -42,6 +43,7 @@ using workarounds::HoldToolkitMessages;
 using workarounds::InstallBusAnswers;
 using workarounds::InstallEditAccessibility;
 using workarounds::JoinAssistiveTechnologiesLater;
+using workarounds::KeepGtkOffTheAccessibilityBus;
 using workarounds::KeepScaleFactorPaintable;
 using workarounds::LimitDisplayConnection;
 using workarounds::PaintsBelowOneToOne;
@@ -82,6 +84,7 @@ std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
     try {
         KeepScaleFactorPaintable();
         TakeTheToolkitsUtf8Locale();
+        KeepGtkOffTheAccessibilityBus();
         LimitDisplayConnection(kDisplayConnectionSeconds);
         runtime = std::make_unique<Runtime>(programName);
         EndDisplayConnectionLimit();
