@@ -157,7 +157,7 @@ bool Reachable(const std::string& platform) {
 std::string PlatformFailure(QtMsgType type, const QString& text) {
     const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
     const QStringList requested = RequestedPlatforms();
-    if (requested.isEmpty() && !setting.trimmed().isEmpty()) {
+    if (requested.isEmpty() && !setting.isEmpty()) {
         return state.title + ": QT_QPA_PLATFORM " + Quoted(setting.toLocal8Bit()) +
                " names no platform plugin\n";
     }
