@@ -137,6 +137,10 @@ TEST(NoDisplay, EndsTheStartWithOneLineNamingTheCauseAndStatusOne) {
         {"an authority file that is a folder",
          {xcb, {"DISPLAY", dead}, {"XAUTHORITY", runtime}},
          "^summator: the authority file \"[^\"]+\" \\(XAUTHORITY\\) is not a regular file\n$"},
+        {"an authority file of the kernel's that says it is empty and never ends",
+         {xcb, {"DISPLAY", dead}, {"XAUTHORITY", "/proc/self/pagemap"}},
+         "^summator: the authority file \"/proc/self/pagemap\" \\(XAUTHORITY\\) holds over "
+         "1 MiB, far more than any authority\n$"},
         {"an empty authority device, as no authority",
          {xcb, {"DISPLAY", dead}, {"XAUTHORITY", "/dev/null"}},
          deadLine},
