@@ -47,6 +47,7 @@ using workarounds::KeepGtkOffTheAccessibilityBus;
 using workarounds::KeepScaleFactorPaintable;
 using workarounds::LimitDisplayConnection;
 using workarounds::PaintsBelowOneToOne;
+using workarounds::PassOverACompositorThatHangsUp;
 using workarounds::RefuseUndrawableScreen;
 using workarounds::ReleaseToolkitMessages;
 using workarounds::ScreenScale;
@@ -86,6 +87,9 @@ std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
         TakeTheToolkitsUtf8Locale();
         KeepGtkOffTheAccessibilityBus();
         LimitDisplayConnection(kDisplayConnectionSeconds);
+        if (const std::string obstacle = PassOverACompositorThatHangsUp(); !obstacle.empty()) {
+            throw std::runtime_error(obstacle);
+        }
         runtime = std::make_unique<Runtime>(programName);
         EndDisplayConnectionLimit();
         if (QGuiApplication::primaryScreen() == nullptr) {

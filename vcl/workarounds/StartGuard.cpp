@@ -21,6 +21,7 @@
 
 #include "PlatformPlugins.h"
 #include "Utf8.h"
+#include "WaylandDisplay.h"
 #include "XDisplay.h"
 
 namespace workarounds {
@@ -317,6 +318,33 @@ void ReleaseToolkitMessages() {
 
 std::string StartObstacle() {
     return MayTryX11() ? AuthorityObstacle() : std::string();
+}
+
+std::string PassOverACompositorThatHangsUp() {
+    const QStringList requested = RequestedPlatforms();
+    if (requested.isEmpty() || !requested.front().startsWith(QStringLiteral("wayland")) ||
+        !CompositorHangsUp()) {
+        return {};
+    }
+    // The toolkit goes on to the next platform where no connection is made;
+    // here it ends the process instead, so the Wayland platforms, all of
+    // this compositor, are taken from the list it reads.
+    QStringList others;
+    for (const QString& entry :
+         qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (!parts.isEmpty() && !parts.front().toLower().startsWith(QStringLiteral("wayland"))) {
+            others.append(entry);
+        }
+    }
+    if (others.isEmpty()) {
+        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        return "cannot reach the Wayland compositor " +
+               Quoted(display.isEmpty() ? QByteArray("wayland-0") : display) +
+               ": it closed the connection";
+    }
+    qputenv("QT_QPA_PLATFORM", others.join(QLatin1Char(';')).toLocal8Bit());
+    return {};
 }
 
 void LimitDisplayConnection(int seconds) {

@@ -36,6 +36,13 @@ QString DropToolkitMessages();
 // Empty where there is nothing.
 std::string StartObstacle();
 
+// Where the first platform asked for is Wayland's and its compositor takes
+// the connection only to close it, the toolkit ends the process, not
+// going on to the next platform: those after Wayland's are left for it to
+// try, or, where there are none, the line that tells why is returned. Empty
+// where the start may go on. Waits within the display's time limit.
+std::string PassOverACompositorThatHangsUp();
+
 // The toolkit waits for ever on a display that accepts the connection and
 // never answers, or answers with noise. While the limit runs, after
 // `seconds` the start ends with one line naming the display (or Wayland
