@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWindow>
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -69,8 +70,11 @@ Runtime::Runtime(char* programName)
 
 std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
                                       FailureHandler showFailure) {
-    // 1. What would keep the toolkit from starting, or from ever ending its
-    // start, is told before it tries.
+    // 1. The program's last word is a line on standard error and status 1:
+    // a standard error that no one reads any more must not end it by a
+    // signal (141) instead. What would keep the toolkit from starting, or
+    // from ever ending its start, is told before it tries.
+    std::signal(SIGPIPE, SIG_IGN);
     for (const std::string& obstacle : {ResourceShortage(), StartObstacle()}) {
         if (!obstacle.empty()) {
             throw std::runtime_error(obstacle);
