@@ -5,12 +5,20 @@
 # only, and what Orca says checked line by line, moving through the fields'
 # texts by character, by word, to either end and selecting too.
 #
-# Usage: screen_reader_test.sh PROGRAM
+# The program runs with QT_FATAL_WARNINGS=1 and writes nothing on standard
+# error, under Orca 48 as under Orca 43. Then, on Qt 6.8 and later
+# (XS_QT_VERSION), a bare Qt error box, which Qt's bridge answers with a
+# warning for each of Orca's questions once it is gone: once that case fails,
+# the toolkit is quiet by itself (vcl/workarounds/BridgeWarnings).
+#
+# Usage: screen_reader_test.sh PROGRAM BARE_QT_WINDOW
 # PROGRAM is the built program, whose file is named summator: the error box
 # is captioned with its title, which is that name.
 
 set -u
-program=${1:?usage: screen_reader_test.sh PROGRAM}
+program=${1:?usage: screen_reader_test.sh PROGRAM BARE_QT_WINDOW}
+bare=${2:?usage: screen_reader_test.sh PROGRAM BARE_QT_WINDOW}
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR source=../support/screen_reader.sh
 . "$here/../support/screen_reader.sh"
@@ -31,7 +39,8 @@ else
 fi
 
 sr_mark
-sr_start_program "$program"
+# A warning of the toolkit's would end the program here.
+sr_start_program env QT_FATAL_WARNINGS=1 "$program"
 sr_expect "the window opens with the first addend" "$frame" "${first#*:} text."
 
 sr_mark
@@ -147,5 +156,36 @@ sr_expect "Tab on to =" "= $button."
 sr_mark
 sr_key Tab Tab Return
 sr_program_ends 10 || sr_fail "Выход did not end the program"
+
+# The program ended by itself: all it wrote is in its log.
+if [ -s "$SR_DIR/program.log" ]; then
+    SR_FAILED=$((SR_FAILED + 1))
+    printf 'FAIL: the program wrote (the first 10 lines):\n' >&2
+    head -n 10 "$SR_DIR/program.log" | sed 's/^/    /' >&2
+else
+    SR_PASSED=$((SR_PASSED + 1))
+fi
+
+# The toolkit's fault, from Qt 6.8 on: a bare box, once dismissed, makes its
+# bridge warn as Orca asks of the box's objects.
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
+    sr_mark
+    sr_start_program "$bare" box
+    SR_BETWEEN="return" sr_expect "the bare box" "alert bare." "OK $button."
+    sr_mark
+    sr_key Return
+    warned() {
+        grep -q -F "qt.accessibility.atspi: Could not find accessible on path" \
+            "$SR_DIR/program.log"
+    }
+    if sr_wait_for 10 warned; then
+        SR_PASSED=$((SR_PASSED + 1))
+    else
+        SR_FAILED=$((SR_FAILED + 1))
+        printf 'FAIL: the toolkit'"'"'s fault: no warning after the bare box; it wrote:\n' >&2
+        sed 's/^/    /' "$SR_DIR/program.log" >&2
+    fi
+    sr_stop_program
+fi
 
 sr_finish

@@ -16,6 +16,7 @@
 
 #include "ApplicationIcon.h"
 #include "AssistiveJoin.h"
+#include "BridgeWarnings.h"
 #include "BusAnswers.h"
 #include "EditAccessibility.h"
 #include "GtkBridge.h"
@@ -49,6 +50,7 @@ using workarounds::KeepScaleFactorPaintable;
 using workarounds::LimitDisplayConnection;
 using workarounds::PaintsBelowOneToOne;
 using workarounds::PassOverACompositorThatHangsUp;
+using workarounds::QuietTheBridgesWarnings;
 using workarounds::RefuseUndrawableScreen;
 using workarounds::ReleaseToolkitMessages;
 using workarounds::ScreenScale;
@@ -90,6 +92,7 @@ std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
         KeepScaleFactorPaintable();
         TakeTheToolkitsUtf8Locale();
         KeepGtkOffTheAccessibilityBus();
+        QuietTheBridgesWarnings();
         LimitDisplayConnection(kDisplayConnectionSeconds);
         if (const std::string obstacle = PassOverACompositorThatHangsUp(); !obstacle.empty()) {
             throw std::runtime_error(obstacle);
