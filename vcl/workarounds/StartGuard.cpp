@@ -321,8 +321,15 @@ std::string StartObstacle() {
 }
 
 std::string PassOverACompositorThatHangsUp() {
-    const QStringList requested = RequestedPlatforms();
-    if (requested.isEmpty() || !requested.front().startsWith(QStringLiteral("wayland")) ||
+    QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // Unset, the toolkit tries Wayland first wherever WAYLAND_DISPLAY or the
+    // session names it, X11 after it.
+    if (setting.isEmpty() && (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                              qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland"))) {
+        setting = QStringLiteral("wayland;xcb");
+    }
+    const QString first = setting.split(QLatin1Char(';'), Qt::SkipEmptyParts).value(0);
+    if (!first.section(QLatin1Char(':'), 0, 0).toLower().startsWith(QStringLiteral("wayland")) ||
         !CompositorHangsUp()) {
         return {};
     }
@@ -330,8 +337,7 @@ std::string PassOverACompositorThatHangsUp() {
     // here it ends the process instead, so the Wayland platforms, all of
     // this compositor, are taken from the list it reads.
     QStringList others;
-    for (const QString& entry :
-         qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& entry : setting.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
         if (!parts.isEmpty() && !parts.front().toLower().startsWith(QStringLiteral("wayland"))) {
             others.append(entry);

@@ -162,6 +162,7 @@ rows=(
     "a platform list whose first is not installed|works|-|QT_QPA_PLATFORM=garbage;xcb|"
     "an empty authority device|works|-|XAUTHORITY=/dev/null|"
     "a Wayland compositor that hangs up, X11 after it|works|-|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=hangup|"
+    "no platform named, a Wayland compositor that hangs up|works|-|QT_QPA_PLATFORM= WAYLAND_DISPLAY=hangup|"
     "at the bound of open files|works|-n 64||"
     "at the bound of the stack|works|-s 256||"
     "a list that names no platform|ends|-|QT_QPA_PLATFORM=;|${p}QT_QPA_PLATFORM \";\" names no platform plugin"
@@ -256,6 +257,7 @@ canaries=(
     "an authority file that never ends is read for ever|running|-|XAUTHORITY=/dev/urandom"
     "an authority file of the kernel's is read for ever|running|-|XAUTHORITY=/proc/self/pagemap"
     "a Wayland compositor that hangs up ends the start, not going on to X11|1|-|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=hangup"
+    "no platform named, a Wayland compositor that hangs up ends the start|1|-|QT_QPA_PLATFORM= WAYLAND_DISPLAY=hangup"
 )
 for row in "${canaries[@]}"; do
     IFS='|' read -r name expected resource environment <<<"$row"

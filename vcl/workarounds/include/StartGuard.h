@@ -36,7 +36,9 @@ QString DropToolkitMessages();
 // Empty where there is nothing.
 std::string StartObstacle();
 
-// Where the first platform asked for is Wayland's and its compositor takes
+// Where the first platform tried is Wayland's (asked for, or, with none
+// asked for, where WAYLAND_DISPLAY or the session names it) and its
+// compositor takes
 // the connection only to close it, the toolkit ends the process, not
 // going on to the next platform: those after Wayland's are left for it to
 // try, or, where there are none, the line that tells why is returned. Empty
