@@ -248,6 +248,14 @@ bare_box_destroyed() {
     xs_expect "a window after the box was destroyed" "" "$shown"
 }
 
+# Qt 6.4 ends the start where a Wayland compositor hangs up; from Qt 6.8 on
+# the toolkit goes on to X11 by itself, and the case shows that instead.
+hung_up=1
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
+    hung_up=running
+fi
+
 canaries=(
     # name|expected|ulimit|environment
     "a list that names no platform aborts|134|-|QT_QPA_PLATFORM=;"
@@ -256,8 +264,8 @@ canaries=(
     "a display that never answers is waited for|running|-|DISPLAY=$silent"
     "an authority file that never ends is read for ever|running|-|XAUTHORITY=/dev/urandom"
     "an authority file of the kernel's is read for ever|running|-|XAUTHORITY=/proc/self/pagemap"
-    "a Wayland compositor that hangs up ends the start, not going on to X11|1|-|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=hangup"
-    "no platform named, a Wayland compositor that hangs up ends the start|1|-|QT_QPA_PLATFORM= WAYLAND_DISPLAY=hangup"
+    "a Wayland compositor that hangs up: the start goes on to X11 only from Qt 6.8 on|$hung_up|-|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=hangup"
+    "no platform named, a Wayland compositor that hangs up: on to X11 only from Qt 6.8 on|$hung_up|-|QT_QPA_PLATFORM= WAYLAND_DISPLAY=hangup"
 )
 for row in "${canaries[@]}"; do
     IFS='|' read -r name expected resource environment <<<"$row"
