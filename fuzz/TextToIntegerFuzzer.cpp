@@ -17,6 +17,7 @@
 #include "EConvertError.h"
 #include "IntegerText.h"
 #include "ReferenceInteger.h"
+#include "ReferenceMessage.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void CheckTextToInteger(std::string_view text) {
         Require(expected == value, "TextToInteger accepts what the reference rejects", text);
     } catch (const EConvertError& error) {
         Require(!expected, "TextToInteger rejects what the reference accepts", text);
-        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
+        const std::string message = ReferenceMessage(text);
         Require(error.Message() == message, "the message is off the template", text);
         // what() is a C string: it ends at the first NUL of the text.
         Require(std::string_view(error.what()) == std::string_view(message.c_str()),

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Renders the application icon for an icon theme: a PNG of the given size,
-// made without blurring the 16-colour picture, or a scalable SVG with a
+// its pixels repeated without blurring the 16-colour picture, or a scalable SVG with a
 // square for each of its pixels.
 //
 //   render_icon SOURCE OUTPUT.png SIZE
@@ -15,10 +15,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "PixelPicture.h"
 #include "PixelPictureSvg.h"
-
-using shell::ResizedPixelPicture;
 
 namespace {
 
@@ -53,7 +50,8 @@ int main(int argc, char* argv[]) {
     if (error != std::errc() || end != sizeText.end() || size <= 0) {
         return Fail("the size is neither a positive whole number nor \"scalable\"");
     }
-    if (!ResizedPixelPicture(source, size, size).save(output, "PNG")) {
+    if (!source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+             .save(output, "PNG")) {
         return Fail("cannot write the output picture");
     }
     return 0;

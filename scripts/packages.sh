@@ -79,5 +79,5 @@ PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian autopkgtes
 # What scripts/package.sh needs only when two builds of the package differ.
 REPRODUCIBLE_PACKAGES=(diffoscope-minimal)
 
-# What scripts/bench.sh and bench/start_code.sh need on top of the build's packages.
-BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils valgrind)
+# What scripts/bench.sh needs on top of the build's packages.
+BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils)

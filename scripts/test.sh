@@ -85,7 +85,7 @@ all_tests() {
     missing=$(join -v 1 <(sort -k 1b,1 <<<"$registered") <(sort -b <<<"$ran"))
     [ -z "$missing" ] || {
         printf 'ctest %s registers these tests, which did not run:\n' "$*" >&2
-        sed 's/^[0-9]* /  /' <<<"$missing" >&2
+        cut -d ' ' -f 2- <<<"$missing" | sed 's/^/  /' >&2
         return 1
     }
     printf 'ctest %s: each of its %d tests ran\n' "$*" "$(grep -c . <<<"$registered")"

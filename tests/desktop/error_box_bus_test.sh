@@ -27,7 +27,7 @@ open_box() {
     set_field "$second" 5
     xs_click "$equals"
     xs_alert "$title"
-    xs_expect "the error box's text" "'zz' is not a valid integer value." "$XS_ALERT_TEXT"
+    xs_expect "the error box's text" "$(shown_message zz)" "$XS_ALERT_TEXT"
 }
 
 # act CONTROL ACTION: asks for the action; the program must say it took it.
@@ -138,7 +138,7 @@ box_tells_a_nul_as_its_stand_in() {
     xs_key ctrl+v
     xs_click "$equals"
     xs_alert "$title"
-    xs_expect "the error box's text" "'12␀3' is not a valid integer value." "$XS_ALERT_TEXT"
+    xs_expect "the error box's text" "$(shown_message 12␀3)" "$XS_ALERT_TEXT"
 }
 
 xs_run_case "five presses of = behind the box leave one box" presses_of_equals_open_no_second_box

@@ -112,10 +112,10 @@ check_manual_page() {
         grep -qF "$message" <(manual_text "$page")
 }
 check_manual_page English "$root/share/man/man1/summator.1" 'reads no command line' \
-    "'text' is not a valid integer value." \
+    "$(shown_message text)" \
     NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT FILES
 check_manual_page Russian "$root/share/man/ru/man1/summator.1" \
-    'не обрабатывает аргументы командной строки' "'текст' is not a valid integer value." \
+    'не обрабатывает аргументы командной строки' "$(shown_message текст)" \
     ИМЯ ОБЗОР ОПИСАНИЕ "ЗАПИСЬ СЛАГАЕМЫХ" "СООБЩЕНИЕ ОБ ОШИБКЕ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ
 
 # Each page tells every reason for status 1 and the bound on a large scale, in

@@ -91,7 +91,7 @@ sr_key Tab Tab Return
 # Orca 48 names the Return after the box's first lines; a busy Orca names the
 # keys before it there too.
 SR_BETWEEN="tab|return" sr_expect "the error box, spoken as an alert" "alert summator." \
-    "'12a' is not a valid integer value." "OK $button."
+    "$(shown_message 12a)" "OK $button."
 
 sr_mark
 sr_key Return

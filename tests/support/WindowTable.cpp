@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 namespace window_table {
@@ -64,6 +65,19 @@ const Row& Of(std::string_view object) {
     }
     ADD_FAILURE() << "the window has no " << object;
     return Form();
+}
+
+std::vector<std::string> TabOrder() {
+    std::vector<Row> taking;
+    std::copy_if(Controls().begin(), Controls().end(), std::back_inserter(taking),
+                 [](const Row& row) { return row.tabOrder >= 0; });
+    std::sort(taking.begin(), taking.end(),
+              [](const Row& a, const Row& b) { return a.tabOrder < b.tabOrder; });
+    std::vector<std::string> order;
+    for (const Row& row : taking) {
+        order.push_back(row.object);
+    }
+    return order;
 }
 
 }  // namespace window_table

@@ -29,5 +29,7 @@ const Row& Form();
 const std::vector<Row>& Controls();
 // The row of the form or a control by its name; fails the test where there is none.
 const Row& Of(std::string_view object);
+// The objects that take the focus, in tab order.
+std::vector<std::string> TabOrder();
 
 }  // namespace window_table

@@ -251,6 +251,17 @@ xs_start_x() {
     xs_xvfb xvfb "$screen" -dpi 96
     XS_XVFB_PID=$XS_SERVER
     export DISPLAY=$REPLY
+    xs_no_key_repeat
+}
+
+# xs_no_key_repeat: the display repeats no key that is held down. A key that
+# xdotool presses is released a few milliseconds later, but on a busy machine
+# the release can reach the server past the repeat's delay (500 ms, as mutter
+# sets it), and a repeated Return then presses the error box's OK as soon as
+# the box has the focus. The window managers set the repeat as they start:
+# they are followed by this again.
+xs_no_key_repeat() {
+    xset r off || xs_fail "cannot turn the keys' repeat off"
 }
 
 xs_start_session_bus() {
@@ -305,6 +316,7 @@ xs_start_window_manager() {
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         xs_tick waited || xs_fail "openbox did not start: $(<"$XS_DIR/openbox.log")"
     done
+    xs_no_key_repeat
 }
 
 # xs_start_shortcuts: KDE's keeper of global shortcuts, through which kwin
@@ -343,6 +355,7 @@ xs_start_desktop_manager() {
         kill -0 "$XS_WM_PID" 2>/dev/null || xs_fail "$1 did not start: $(tail -n 5 "$XS_DIR/$1.log")"
         XS_TIMEOUT=20 xs_tick waited || xs_fail "$1 did not start: $(tail -n 5 "$XS_DIR/$1.log")"
     done
+    xs_no_key_repeat
 }
 
 # xs_end PID: ends a process of the session and reaps it.

@@ -17,27 +17,36 @@
 #   start                        # the program, its window with the focus in Edit1
 #   set_field "$first" 12        # clicks into a field and replaces its text
 #   expect_field "$sum" 12       # waits for the field's text, else a failure
-#   expect_error_box "'12a' is not a valid integer value."
+#   shown_message 12a            # the error box's text for an addend
+#   expect_error_box "$(shown_message 12a)"
 #   shown_boxes                  # XS_COUNT: how many error boxes show
 #   sentences FILE BYTES         # FILE: BYTES of short sentences with numbers
 
 # The window as it was designed (window.table, which the C++ tests read
 # too): of each object (Form1, Label1, Edit1, ...) its caption, the name a
 # screen reader calls it, its place and size, "LEFT TOP WIDTH HEIGHT", and its
-# size alone, "WIDTHxHEIGHT".
+# size alone, "WIDTHxHEIGHT"; and tab_order, the controls that take the focus
+# as the bus names them, in tab order.
 declare -A window_caption=() window_name=() window_bounds=() window_size=()
-while IFS='|' read -r object _ left top width height shown name _; do
+tab_order=()
+while IFS='|' read -r object class left top width height shown name tab; do
     [[ -z $object || $object == \#* ]] && continue
     window_caption[$object]=$shown
     window_name[$object]=$name
     window_bounds[$object]="$left $top $width $height"
     window_size[$object]="${width}x$height"
+    if [ "$tab" != - ]; then
+        case $class in
+            TEdit) tab_order[tab]="text:$name" ;;
+            TButton) tab_order[tab]="push button:$name" ;;
+        esac
+    fi
 done <"$(dirname "${BASH_SOURCE[0]}")/window.table"
 caption=${window_caption[Form1]}
 # The window's outer frame as designed, WxH+L+T as xs_frame_geometry gives it.
 read -r left top width height <<<"${window_bounds[Form1]}"
 designed_frame="${width}x$height+$left+$top"
-unset left top width height object shown name
+unset left top width height object class shown name tab
 # The application's title, which captions the error box: the executable's
 # name, "summator".
 title="summator"
@@ -49,6 +58,16 @@ equals="push button:${window_name[Button1]}"
 clear="push button:${window_name[Button3]}"
 quit="push button:${window_name[Button2]}"
 box="alert:$title"
+
+# The message of a text that is no integer, from the tests' one statement of
+# it: the line of tests/reference/conversion.message that is no comment.
+conversion_message=$(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../reference/conversion.message")
+
+# shown_message TEXT: the error box's text for the addend TEXT, the message
+# with TEXT in place of %s and the full stop the box adds.
+shown_message() {
+    printf '%s%s%s.' "${conversion_message%%"%s"*}" "$1" "${conversion_message#*"%s"}"
+}
 
 summator_usage() {
     printf 'usage: %s %s\n' "$(basename "$0")" "$1" >&2

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "BoxRecorder.h"
+#include "ReferenceMessage.h"
 #include "ScrolledText.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -94,8 +95,7 @@ TEST_P(LongAddend, GivesABoxOnTheScreenWithTheWholeTextWithinASecond) {
     ASSERT_EQ(boxes.Seen().size(), 1U);
     ASSERT_TRUE(open);
     EXPECT_LT(open->shownAfterMs, kBoxWithinMs);
-    const QString message =
-        QLatin1Char('\'') + row.text + QStringLiteral("' is not a valid integer value.");
+    const QString message = QString::fromStdString(ReferenceShownMessage(row.text.toStdString()));
     EXPECT_TRUE(open->text == message) << "the message quotes the text whole";
     EXPECT_TRUE(open->shownText == message) << "the box shows all of the message";
     EXPECT_TRUE(open->screen.contains(open->geometry))

@@ -28,7 +28,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
 }
 
 std::string TButton::Caption() const {
-    return utf8::FromQString(QPushButton::text());
+    return QPushButton::text().toStdString();
 }
 
 void TButton::SetCaption(std::string_view caption) {

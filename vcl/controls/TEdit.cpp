@@ -29,7 +29,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string TEdit::Text() const {
-    return utf8::FromQString(QLineEdit::text());
+    return QLineEdit::text().toStdString();
 }
 
 void TEdit::SetText(std::string_view text) {

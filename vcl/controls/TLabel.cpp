@@ -17,7 +17,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 }
 
 std::string TLabel::Caption() const {
-    return utf8::FromQString(QLabel::text());
+    return QLabel::text().toStdString();
 }
 
 void TLabel::SetCaption(std::string_view caption) {

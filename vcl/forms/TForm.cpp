@@ -93,7 +93,7 @@ QPoint TForm::CentredOnMonitor(const QSize& size) const {
 }
 
 std::string TForm::Caption() const {
-    return utf8::FromQString(QWidget::windowTitle());
+    return QWidget::windowTitle().toStdString();
 }
 
 void TForm::SetCaption(std::string_view caption) {
@@ -106,7 +106,7 @@ void TForm::Close() {
 
 void TForm::ReadDefinition(std::string_view className, const Published& published) {
     const QString resource = QStringLiteral(":/") + ToQString(className).toUpper();
-    const std::string source = utf8::FromQString(resource);
+    const std::string source = resource.toStdString();
     const std::optional<QByteArray> text = ResourceBytes(resource);
     if (!text) {
         throw DefinitionError({source, 0, {}, {}},

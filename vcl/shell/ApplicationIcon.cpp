@@ -19,11 +19,9 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
-#include "PictureText.h"
-#include "PixelPicture.h"
 #include "ResourceBytes.h"
-#include "Utf8.h"
 
 namespace shell {
 
@@ -31,11 +29,34 @@ namespace {
 
 constexpr std::array kSizes = {16, 22, 24, 32, 48, 64, 128};
 
-// A picture from the program's resources; the null image when there is none
-// of that name.
+// A picture from the program's resources, which hold XPM's C text; the null
+// image when there is none of that name or its strings are too few. The
+// toolkit's XPM reader is given the strings between the double quotes: the
+// text itself, through QImage::fromData, goes by the image plugins first,
+// some 240 KiB more resident for the whole run (docs/measurements.md).
 QImage Picture(const QString& path) {
     const std::optional<QByteArray> text = ResourceBytes(path);
-    return text ? ReadPictureText(utf8::View(*text)) : QImage();
+    QList<QByteArray> strings;
+    for (qsizetype open = text ? text->indexOf('"') : -1; open >= 0;) {
+        const qsizetype close = text->indexOf('"', open + 1);
+        if (close < 0) {
+            break;
+        }
+        strings.append(text->sliced(open + 1, close - open - 1));
+        open = text->indexOf('"', close + 1);
+    }
+    // The reader takes as many strings as the first names: the colours,
+    // then the rows.
+    const QList<QByteArray> header = strings.value(0).simplified().split(' ');
+    if (header.size() < 4 || header[1].toInt() <= 0 || header[2].toInt() <= 0 ||
+        strings.size() < 1 + header[2].toInt() + header[1].toInt()) {
+        return {};
+    }
+    std::vector<const char*> lines;
+    for (const QByteArray& string : strings) {
+        lines.push_back(string.constData());
+    }
+    return QImage(lines.data());
 }
 
 // Makes each size when it is asked for, and keeps none: the window manager
@@ -90,8 +111,8 @@ public:
 private:
     MadeToSize(const MadeToSize&) = default;
 
-    // A picture drawn for the size is taken as it is: resized to its own
-    // size, it is copied pixel for pixel.
+    // A picture drawn for the size is taken as it is; the others are the
+    // original's pixels repeated, with no blur between them.
     QImage Made(int side) const {
         const auto* const drawn = std::find(kSizes.begin(), kSizes.end(), side);
         const QImage& source =
@@ -99,7 +120,7 @@ private:
                     !drawn_[static_cast<std::size_t>(drawn - kSizes.begin())].isNull()
                 ? drawn_[static_cast<std::size_t>(drawn - kSizes.begin())]
                 : picture_;
-        return ResizedPixelPicture(source, side, side);
+        return source.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
 
     QImage picture_;

@@ -27,7 +27,6 @@
 #include "SharedIconStyle.h"
 #include "StartGuard.h"
 #include "TForm.h"
-#include "Utf8.h"
 #include "Utf8Locale.h"
 #include "WaylandFrame.h"
 #include "WindowGeometry.h"
@@ -102,8 +101,8 @@ std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
         if (QGuiApplication::primaryScreen() == nullptr) {
             const QString said = DropToolkitMessages();
             throw std::runtime_error(
-                "the platform \"" + utf8::FromQString(QGuiApplication::platformName()) +
-                "\" has no screen" + (said.isEmpty() ? "" : ": " + utf8::FromQString(said)));
+                "the platform \"" + QGuiApplication::platformName().toStdString() +
+                "\" has no screen" + (said.isEmpty() ? "" : ": " + said.toStdString()));
         }
     } catch (...) {
         EndDisplayConnectionLimit();
@@ -179,9 +178,9 @@ void ShowMainForm(TForm& form, const QString& title) {
     const QString said = FirstHeldMessage();
     if (window == nullptr || window->handle() == nullptr || !said.isEmpty()) {
         DropToolkitMessages();
-        throw std::runtime_error(
-            "the platform \"" + utf8::FromQString(QGuiApplication::platformName()) +
-            "\" cannot show the window" + (said.isEmpty() ? "" : ": " + utf8::FromQString(said)));
+        throw std::runtime_error("the platform \"" + QGuiApplication::platformName().toStdString() +
+                                 "\" cannot show the window" +
+                                 (said.isEmpty() ? "" : ": " + said.toStdString()));
     }
     ReleaseToolkitMessages();
     // The icon waits until the window is on its way to the screen: the

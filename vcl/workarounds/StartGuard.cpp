@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "PlatformPlugins.h"
-#include "Utf8.h"
 #include "WaylandDisplay.h"
 #include "XDisplay.h"
 
@@ -113,7 +112,7 @@ std::string DisplayFailure(const std::string& platform) {
             return line + ": XDG_RUNTIME_DIR is not set";
         }
         const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-        return line + " \"" + (display.isEmpty() ? "wayland-0" : utf8::FromBytes(display)) + "\"";
+        return line + " \"" + (display.isEmpty() ? "wayland-0" : display.toStdString()) + "\"";
     }
     std::string line = ": cannot open the display";
     if (platform != "xcb") {
@@ -176,9 +175,9 @@ std::string PlatformFailure(QtMsgType type, const QString& text) {
                " is installed (QT_QPA_PLATFORM)\n";
     }
     const std::string platform =
-        missing.size() < requested.size() ? utf8::FromQString(requested[missing.size()]) : "xcb";
+        missing.size() < requested.size() ? requested[missing.size()].toStdString() : "xcb";
     const std::string toolkitsWord = state.title + ": the start ended on the toolkit's message \"" +
-                                     utf8::FromBytes(text.toLocal8Bit()) + "\"\n";
+                                     text.toLocal8Bit().toStdString() + "\"\n";
     if (madeFatal && Reachable(platform)) {
         return toolkitsWord;
     }
@@ -207,7 +206,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         SetFailureLine(PlatformFailure(type, text));
     } else {
         SetFailureLine(state.title + ": the start ended on the toolkit's message \"" +
-                       utf8::FromBytes(text.toLocal8Bit()) + "\"\n");
+                       text.toLocal8Bit().toStdString() + "\"\n");
     }
     if (type == QtFatalMsg) {
         EndTheStart();
@@ -250,7 +249,7 @@ void ReleaseOtherLibraries() {
 }  // namespace
 
 void HoldToolkitMessages(const QString& title) {
-    state.title = utf8::FromBytes(title.toLocal8Bit());
+    state.title = title.toLocal8Bit().toStdString();
     SetFailureLine(state.title + ": the toolkit could not start\n");
     state.held.clear();
     HoldOtherLibraries();

@@ -7,13 +7,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-
-#include "Utf8.h"
 
 namespace workarounds {
 
@@ -41,14 +40,14 @@ private:
 std::string CompositorSocket() {
     const std::string name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
                                  ? std::string("wayland-0")
-                                 : utf8::FromQString(qEnvironmentVariable("WAYLAND_DISPLAY"));
+                                 : qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
     if (name.front() == '/') {
         return name;
     }
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         return {};
     }
-    return utf8::FromQString(qEnvironmentVariable("XDG_RUNTIME_DIR")) + '/' + name;
+    return qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString() + '/' + name;
 }
 
 bool CompositorHangsUp() {

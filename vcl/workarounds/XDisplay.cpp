@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "XDisplay.h"
-#include "Utf8.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -72,8 +71,8 @@ bool LongerThanAnyAuthority(const std::string& path) {
 std::string AuthorityObstacle() {
     const bool named = qEnvironmentVariableIsSet("XAUTHORITY");
     const std::string path =
-        named ? utf8::FromQString(qEnvironmentVariable("XAUTHORITY"))
-              : utf8::FromQString(QDir::homePath() + QStringLiteral("/.Xauthority"));
+        named ? qEnvironmentVariable("XAUTHORITY").toStdString()
+              : (QDir::homePath() + QStringLiteral("/.Xauthority")).toStdString();
     struct stat file = {};
     if (path.empty() || ::stat(path.c_str(), &file) != 0) {
         return {};

@@ -55,7 +55,7 @@ an_invalid_addend_shows_the_box_and_changes_nothing() {
     set_field "$second" "5"
     set_field "$first" "12a"
     xs_click "$equals"
-    expect_error_box "'12a' is not a valid integer value."
+    expect_error_box "$(shown_message 12a)"
     # The focus is back on "=", which the click gave it.
     xs_wait_focus "$equals"
     expect_field "$first" "12a"
@@ -72,20 +72,20 @@ an_invalid_addend_shows_the_box_and_changes_nothing() {
 the_first_invalid_addend_is_named() {
     start
     local rows=(
-        # name|first|second|message
-        "both empty|||'' is not a valid integer value."
-        "the second invalid|7|12a|'12a' is not a valid integer value."
-        "both invalid|x|\$G|'x' is not a valid integer value."
-        "a trailing space| 5 |1|' 5 ' is not a valid integer value."
-        "a backslash and a percent sign quoted as typed|\\n%d|1|'\\n%d' is not a valid integer value."
+        # name|first|second|the addend the message names
+        "both empty|||"
+        "the second invalid|7|12a|12a"
+        "both invalid|x|\$G|x"
+        "a trailing space| 5 |1| 5 "
+        "a backslash and a percent sign quoted as typed|\\n%d|1|\\n%d"
     )
-    local row name a b message
+    local row name a b named
     for row in "${rows[@]}"; do
-        IFS='|' read -r name a b message <<<"$row"
+        IFS='|' read -r name a b named <<<"$row"
         set_field "$first" "$a"
         set_field "$second" "$b"
         xs_click "$equals"
-        expect_error_box "$message" "$name"
+        expect_error_box "$(shown_message "$named")" "$name"
     done
 }
 
@@ -113,17 +113,17 @@ the_keyboard_reaches_and_presses_equals() {
     expect_field "$sum" "256"
 }
 
+# From the first of the table's tab order round to it again, each way.
 tab_goes_round_in_order() {
     start
-    local order=("$second" "$equals" "$sum" "$quit" "$clear" "$first")
-    local control
-    for control in "${order[@]}"; do
+    local count=${#tab_order[@]} i
+    for ((i = 1; i <= count; i++)); do
         xs_key Tab
-        xs_wait_focus "$control"
+        xs_wait_focus "${tab_order[i % count]}"
     done
-    for control in "$clear" "$quit" "$sum" "$equals" "$second" "$first"; do
+    for ((i = count - 1; i >= 0; i--)); do
         xs_key shift+Tab
-        xs_wait_focus "$control"
+        xs_wait_focus "${tab_order[i]}"
     done
 }
 
@@ -246,7 +246,7 @@ a_destroyed_error_box_is_dismissed() {
     expect_field "$second" "5"
     # "=" on the bus is no longer held off, and shows the box again.
     xs_ask act "$equals" Press
-    expect_error_box "'12a' is not a valid integer value."
+    expect_error_box "$(shown_message 12a)"
     set_field "$first" "12"
     xs_click "$equals"
     expect_field "$sum" "17"

@@ -132,7 +132,7 @@ on_monitors() {
     if [ "${dx#-}" -gt 4 ] || [ "${dy#-}" -gt 4 ]; then
         xs_expect "the error box centred on $3 ($area)" "centred" "$XS_FRAME"
     fi
-    expect_error_box "'12a' is not a valid integer value."
+    expect_error_box "$(shown_message 12a)"
 }
 
 plain_start() {

@@ -189,7 +189,7 @@ on_display() {
     local -a place
     read -r -a place <<<"${box_frame//[x+]/ }"
     inside "the error box" "${place[2]}" "${place[3]}" "${place[0]}" "${place[1]}" "$screen"
-    expect_error_box "'12a' is not a valid integer value."
+    expect_error_box "$(shown_message 12a)"
     expect_field "$first" 12a
     expect_field "$sum" 256
 }

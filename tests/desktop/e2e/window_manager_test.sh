@@ -38,14 +38,14 @@ the_error_box_gives_the_focus_back() {
     xs_key Tab Tab
     xs_wait_focus "$equals"
     xs_key Return
-    expect_error_box "'12a' is not a valid integer value."
+    expect_error_box "$(shown_message 12a)"
     xs_wait_focus "$equals"
     # The manager gives the window the keyboard back in its own time (mutter
     # some while after the box has gone).
     xs_wait_keyboard "$form"
     # Still on "=": Return shows the box again.
     xs_key Return
-    expect_error_box "'12a' is not a valid integer value."
+    expect_error_box "$(shown_message 12a)"
     xs_wait_focus "$equals"
     xs_wait_keyboard "$form"
     # Back in the first field, whose text Shift+Tab selects.

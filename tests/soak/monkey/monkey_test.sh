@@ -268,7 +268,7 @@ press_equals() {
             [ "$outcome" = "invalid 2" ] && quoted=$b
             boxes=$((boxes + 1))
             xs_alert "$title"
-            xs_expect "round $round: the box" "'$quoted' is not a valid integer value." \
+            xs_expect "round $round: the box" "$(shown_message "$quoted")" \
                 "$XS_ALERT_TEXT"
             shown_boxes
             xs_expect "round $round: one box" 1 "$XS_COUNT"

@@ -7,6 +7,7 @@
 
 #include "EConvertError.h"
 #include "IntegerText.h"
+#include "ReferenceMessage.h"
 
 namespace {
 
@@ -36,9 +37,5 @@ std::string ExpectedOutcome(std::string_view text, std::optional<std::int32_t> v
     if (value) {
         return ValueOutcome(*value);
     }
-    // Appended in reading order: GCC 12 at -O3 takes the insertion at the front
-    // that "'" + std::string(text) makes for an overlapping copy (-Wrestrict).
-    std::string message = "'";
-    message.append(text).append("' is not a valid integer value");
-    return FailureOutcome(message);
+    return FailureOutcome(ReferenceMessage(text));
 }

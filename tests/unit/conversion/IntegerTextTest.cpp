@@ -13,6 +13,7 @@
 #include "ConversionOutcome.h"
 #include "EConvertError.h"
 #include "IntegerText.h"
+#include "ReferenceMessage.h"
 
 using namespace std::string_literals;
 
@@ -163,38 +164,33 @@ TEST(TextToInteger, QuotesTheWholeTextUnchanged) {
     struct MessageCase {
         std::string name;
         std::string text;
-        std::string message;
     };
     const std::vector<MessageCase> rows = {
-        {"empty", "", "'' is not a valid integer value"},
-        {"spaces only", "   ", "'   ' is not a valid integer value"},
-        {"leading spaces kept", "   12a", "'   12a' is not a valid integer value"},
-        {"trailing space kept", "  42 ", "'  42 ' is not a valid integer value"},
-        {"Cyrillic", "\xD1\x81\xD1\x82\xD0\xBE",
-         "'\xD1\x81\xD1\x82\xD0\xBE' is not a valid integer value"},
-        {"emoji", "4\xF0\x9F\x98\x80", "'4\xF0\x9F\x98\x80' is not a valid integer value"},
-        {"newline", "1\n2", "'1\n2' is not a valid integer value"},
-        {"tab", "\t5", "'\t5' is not a valid integer value"},
-        {"zero width space U+200B", "1\xE2\x80\x8B",
-         "'1\xE2\x80\x8B' is not a valid integer value"},
-        {"pop directional formatting U+202C", "\xE2\x80\xAC-5",
-         "'\xE2\x80\xAC-5' is not a valid integer value"},
-        {"a byte that is not UTF-8", "\xFF", "'\xFF' is not a valid integer value"},
+        {"empty", ""},
+        {"spaces only", "   "},
+        {"leading spaces kept", "   12a"},
+        {"trailing space kept", "  42 "},
+        {"Cyrillic", "\xD1\x81\xD1\x82\xD0\xBE"},
+        {"emoji", "4\xF0\x9F\x98\x80"},
+        {"newline", "1\n2"},
+        {"tab", "\t5"},
+        {"zero width space U+200B", "1\xE2\x80\x8B"},
+        {"pop directional formatting U+202C", "\xE2\x80\xAC-5"},
+        {"a byte that is not UTF-8", "\xFF"},
         {"embedded zero byte",
          "7\0"
-         "8"s,
-         "'7\0"
-         "8' is not a valid integer value"s},
-        {"quote marks", "'1'", "''1'' is not a valid integer value"},
+         "8"s},
+        {"quote marks", "'1'"},
     };
     for (const MessageCase& row : rows) {
         SCOPED_TRACE(row.name);
+        const std::string message = ReferenceMessage(row.text);
         try {
             const std::int32_t value = TextToInteger(row.text);
             ADD_FAILURE() << "accepted as " << value;
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), row.message);
-            EXPECT_STREQ(error.what(), row.message.c_str());
+            EXPECT_EQ(error.Message(), message);
+            EXPECT_STREQ(error.what(), message.c_str());
         }
     }
 }

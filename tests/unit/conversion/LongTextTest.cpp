@@ -10,6 +10,7 @@
 #include "EConvertError.h"
 #include "IntegerText.h"
 #include "LongTexts.h"
+#include "ReferenceMessage.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(TextToInteger, HandlesAMillionCharacters) {
         } catch (const EConvertError& error) {
             EXPECT_FALSE(row.expected) << "rejected";
             // Compared whole but not printed: a million characters help nobody.
-            EXPECT_TRUE(error.Message() == "'" + row.text + "' is not a valid integer value")
+            EXPECT_TRUE(error.Message() == ReferenceMessage(row.text))
                 << "message of " << error.Message().size() << " bytes beginning "
                 << error.Message().substr(0, 20);
         }

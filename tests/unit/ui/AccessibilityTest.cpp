@@ -10,9 +10,11 @@
 #include <QMessageBox>
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BoxRecorder.h"
+#include "ReferenceMessage.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -21,6 +23,11 @@
 #include "WindowTable.h"
 
 namespace {
+
+// The error box's text for an addend, from the tests' one message.
+QString Shown(std::string_view addend) {
+    return QString::fromStdString(ReferenceShownMessage(addend));
+}
 
 // What a screen reader is told of an alert while it shows.
 struct Announcement {
@@ -121,7 +128,7 @@ TEST_F(AccessibleForm1, AnnouncesTheErrorBoxAsAnAlertWithItsText) {
     const Announcement& alert = announcements.front();
     EXPECT_EQ(alert.role, QAccessible::AlertMessage);
     EXPECT_EQ(alert.name, Application->Title());
-    EXPECT_TRUE(alert.texts.contains(QStringLiteral("'12a' is not a valid integer value.")))
+    EXPECT_TRUE(alert.texts.contains(Shown("12a")))
         << alert.texts.join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -136,12 +143,12 @@ struct BoxTextRow {
 TEST_F(AccessibleForm1, TellsTheErrorBoxsWholeTextWithAStandInForEachNul) {
     using namespace std::string_literals;
     const std::vector<BoxTextRow> rows = {
-        {"no NUL", "12a", QStringLiteral("'12a' is not a valid integer value.")},
+        {"no NUL", "12a", Shown("12a")},
         {"a NUL inside",
          "12\0"s
          "3",
-         QStringLiteral("'12\u24003' is not a valid integer value.")},
-        {"NULs only", "\0\0"s, QStringLiteral("'\u2400\u2400' is not a valid integer value.")},
+         Shown("12\u24003")},
+        {"NULs only", "\0\0"s, Shown("\u2400\u2400")},
     };
     for (const BoxTextRow& row : rows) {
         SCOPED_TRACE(row.name);

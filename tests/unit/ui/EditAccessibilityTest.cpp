@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -258,8 +257,8 @@ TEST_F(AccessibleFields, AreEditedThroughTheirInterface) {
 }
 
 // Every question a screen reader asks of the text, at every offset from -1
-// to one past the end, is answered at once, in characters, with the text
-// between the offsets it names.
+// to one past the end, is answered in characters, with the text between the
+// offsets it names. How soon is the timing tier's (timing.text_questions).
 TEST_F(AccessibleFields, AnswerEveryTextQuestionInCharacters) {
     struct Row {
         std::string name;
@@ -307,10 +306,7 @@ TEST_F(AccessibleFields, AnswerEveryTextQuestionInCharacters) {
                                      " " + questionName + " offset " + std::to_string(offset));
                         int start = -2;
                         int end = -2;
-                        QElapsedTimer timer;
-                        timer.start();
                         const QString answer = (text->*question)(offset, boundary, &start, &end);
-                        EXPECT_LT(timer.elapsed(), 100);
                         if (offset > row.characters) {
                             EXPECT_EQ(start, -1);
                             EXPECT_EQ(end, -1);

@@ -9,15 +9,22 @@
 #include <QMessageBox>
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BoxRecorder.h"
+#include "ReferenceMessage.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "Unit1.h"
 
 namespace {
+
+// The error box's text for an addend, from the tests' one message.
+QString Shown(std::string_view addend) {
+    return QString::fromStdString(ReferenceShownMessage(addend));
+}
 
 struct CopyRow {
     std::string name;
@@ -30,9 +37,9 @@ struct CopyRow {
 // Russian texts leave the button's caption as it is.
 TEST(ErrorBoxCopy, CopiesCaptionTextAndButtonBetweenDashLines) {
     const std::vector<CopyRow> rows = {
-        {"a typed text", "12a", QStringLiteral("'12a' is not a valid integer value.")},
-        {"an empty field", "", QStringLiteral("'' is not a valid integer value.")},
-        {"an ampersand, kept", "1&2", QStringLiteral("'1&2' is not a valid integer value.")},
+        {"a typed text", "12a", Shown("12a")},
+        {"an empty field", "", Shown("")},
+        {"an ampersand, kept", "1&2", Shown("1&2")},
     };
     TForm1 form;
     form.show();

@@ -14,6 +14,7 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
+#include "WindowTable.h"
 
 namespace {
 
@@ -33,7 +34,15 @@ TEST_F(Keyboard, AtStartTheFieldsAreEmptyAndTheCaretIsInEdit1) {
     EXPECT_TRUE(form.Edit1->hasFocus()) << "focus in " << FocusName();
 }
 
+// From the first in the table's tab order, Tab visits the others in that
+// order and comes back to it; Shift+Tab goes the other way round.
 TEST_F(Keyboard, TabAndShiftTabCycleThroughTheTabOrder) {
+    const std::vector<std::string> order = window_table::TabOrder();
+    ASSERT_FALSE(order.empty());
+    std::vector<std::string> forward(order.begin() + 1, order.end());
+    forward.push_back(order.front());
+    std::vector<std::string> backward(order.rbegin(), order.rend() - 1);
+    backward.push_back(order.front());
     struct Row {
         std::string name;
         Qt::Key key;
@@ -41,18 +50,14 @@ TEST_F(Keyboard, TabAndShiftTabCycleThroughTheTabOrder) {
         std::vector<std::string> visited;
     };
     const std::vector<Row> cases = {
-        {"Tab",
-         Qt::Key_Tab,
-         Qt::NoModifier,
-         {"Edit2", "Button1", "Edit3", "Button2", "Button3", "Edit1"}},
-        {"Shift+Tab",
-         Qt::Key_Backtab,
-         Qt::ShiftModifier,
-         {"Button3", "Button2", "Edit3", "Button1", "Edit2", "Edit1"}},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, forward},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, backward},
     };
+    QWidget* const first = form.findChild<QWidget*>(QString::fromStdString(order.front()));
+    ASSERT_NE(first, nullptr) << order.front();
     for (const Row& row : cases) {
         SCOPED_TRACE(row.name);
-        Focus(form.Edit1);
+        Focus(first);
         std::vector<std::string> visited;
         for (std::size_t i = 0; i < row.visited.size(); ++i) {
             Press(row.key, row.modifiers);

@@ -14,6 +14,7 @@
 #include "EConvertError.h"
 #include "EventDispatch.h"
 #include "Exception.h"
+#include "ReferenceMessage.h"
 #include "TButton.h"
 
 using controls::DispatchEvent;
@@ -37,7 +38,7 @@ public:
 struct FailureRow {
     std::string_view name;
     void (*fail)();
-    std::string_view message;
+    std::string message;
 };
 
 // A button works without an application object: what its handler throws
@@ -45,8 +46,7 @@ struct FailureRow {
 TEST(EventDispatch, HandsEveryFailureOfAClickToTheInstalledHandler) {
     const std::vector<FailureRow> rows = {
         {"an Exception", [] { throw Exception("Something broke"); }, "Something broke"},
-        {"a conversion failure", [] { throw EConvertError("12a"); },
-         "'12a' is not a valid integer value"},
+        {"a conversion failure", [] { throw EConvertError("12a"); }, ReferenceMessage("12a")},
         {"a std::exception", [] { throw std::runtime_error("disk full"); }, "disk full"},
         {"no memory", [] { throw std::bad_alloc(); }, "Out of memory"},
         {"not an exception at all", [] { throw 42; }, "Unknown failure"},
@@ -59,7 +59,7 @@ TEST(EventDispatch, HandsEveryFailureOfAClickToTheInstalledHandler) {
         const RecordedFailures failures;
         button->OnClick = [&row](TObject*) { row.fail(); };
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(failures.messages, std::vector<std::string>{std::string(row.message)});
+        EXPECT_EQ(failures.messages, std::vector<std::string>{row.message});
     }
 }
 

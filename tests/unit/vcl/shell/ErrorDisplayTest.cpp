@@ -18,6 +18,7 @@
 #include "BoxRecorder.h"
 #include "EConvertError.h"
 #include "Exception.h"
+#include "ReferenceMessage.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -55,14 +56,13 @@ protected:
 struct FailureRow {
     std::string_view name;
     std::function<void()> fail;
-    std::string_view text;
+    std::string text;
 };
 
 TEST_F(ErrorDisplay, ShowsEachFailureInOneBoxAndGoesOn) {
     const std::vector<FailureRow> rows = {
         {"an Exception", [] { throw Exception("Something broke"); }, "Something broke."},
-        {"a conversion failure", [] { throw EConvertError("12a"); },
-         "'12a' is not a valid integer value."},
+        {"a conversion failure", [] { throw EConvertError("12a"); }, ReferenceShownMessage("12a")},
         {"an Exception ending in a full stop", [] { throw Exception("Done."); }, "Done."},
         {"a std::exception", [] { throw std::runtime_error("disk full"); }, "disk full."},
         {"no memory", [] { throw std::bad_alloc(); }, "Out of memory."},

@@ -3,23 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "ErrorMessage.h"
+#include "ReferenceMessage.h"
 
 namespace shell {
 namespace {
 
 struct FullStopRow {
     std::string_view name;
-    std::string_view message;
-    std::string_view shown;
+    std::string message;
+    std::string shown;
 };
 
 TEST(WithFullStop, EndsATextWithAFullStopWhenItsLastCharacterIsAboveOne) {
     const std::vector<FullStopRow> rows = {
-        {"a letter", "'12a' is not a valid integer value", "'12a' is not a valid integer value."},
+        {"a letter, as a conversion's message", ReferenceMessage("12a"),
+         ReferenceShownMessage("12a")},
         {"a capital", "Failed", "Failed."},
         {"a digit", "Code 42", "Code 42."},
         {"a slash", "and/", "and/."},

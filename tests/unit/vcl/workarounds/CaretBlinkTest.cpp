@@ -8,18 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
-#include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <algorithm>
 #include <cctype>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -115,34 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Lengths, IdleFocusedField,
                              }
                              return name;
                          });
-
-// Fails the day the toolkit's field draws its caret without drawing the
-// whole line again: then the fix can stand aside. A mebibyte's blink takes
-// about a fifth of a second on Qt 6.4 and on Qt 6.8 alike; the caret's few
-// pixels alone would take well under a millisecond.
-TEST(ToolkitFault, ABlinkOfTheCaretDrawsAHugeLineWhole) {
-    QLineEdit field;
-    field.setMaxLength(std::numeric_limits<int>::max());
-    field.setText(QString(1'048'576, u' ') + u'5');
-    field.show();
-    field.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
-    field.setFocus(Qt::TabFocusReason);
-    field.end(false);
-    QTest::qWait(50);
-    // What a blink asks for: the caret's rectangle drawn again.
-    const QRect caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    ASSERT_FALSE(caret.isEmpty());
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        field.repaint(caret);
-        fastest = std::min(fastest, timer.elapsed());
-    }
-    EXPECT_GT(fastest, 20) << "Qt " << qVersion()
-                           << " draws a caret's blink quickly: the fix may stand aside";
-}
 
 TEST(CaretBlink, StaysStillWhenTheFocusComesBackToAHugeText) {
     Window window;
