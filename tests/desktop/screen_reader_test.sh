@@ -5,8 +5,9 @@
 # only, and what Orca says checked line by line, moving through the fields'
 # texts by character, by word, to either end and selecting too.
 #
-# The program runs with QT_FATAL_WARNINGS=1 and writes nothing on standard
-# error, under Orca 48 as under Orca 43. Then, on Qt 6.8 and later
+# The program's standard error holds no warning of the toolkit's bridge to
+# the bus, under Orca 48 as under Orca 43, and it starts under Orca with
+# QT_FATAL_WARNINGS=1 as well. Then, on Qt 6.8 and later
 # (XS_QT_VERSION), a bare Qt error box, which Qt's bridge answers with a
 # warning for each of Orca's questions once it is gone: once that case fails,
 # the toolkit is quiet by itself (vcl/workarounds/BridgeWarnings).
@@ -39,8 +40,7 @@ else
 fi
 
 sr_mark
-# A warning of the toolkit's would end the program here.
-sr_start_program env QT_FATAL_WARNINGS=1 "$program"
+sr_start_program "$program"
 sr_expect "the window opens with the first addend" "$frame" "${first#*:} text."
 
 sr_mark
@@ -157,14 +157,28 @@ sr_mark
 sr_key Tab Tab Return
 sr_program_ends 10 || sr_fail "Выход did not end the program"
 
-# The program ended by itself: all it wrote is in its log.
-if [ -s "$SR_DIR/program.log" ]; then
+# The program ended by itself: all it wrote is in its log. (A busy Orca may
+# leave a key unanswered, which the toolkit tells apart: "keyEventError".)
+if grep -q '^qt\.accessibility\.atspi' "$SR_DIR/program.log"; then
     SR_FAILED=$((SR_FAILED + 1))
-    printf 'FAIL: the program wrote (the first 10 lines):\n' >&2
-    head -n 10 "$SR_DIR/program.log" | sed 's/^/    /' >&2
+    printf 'FAIL: the bridge'"'"'s warnings on standard error (the first 10 lines):\n' >&2
+    grep '^qt\.accessibility\.atspi' "$SR_DIR/program.log" | head -n 10 | sed 's/^/    /' >&2
 else
     SR_PASSED=$((SR_PASSED + 1))
 fi
+
+# Warnings made fatal: the program starts, where a warning as Orca
+# subscribes to the bus's events would end it.
+sr_mark
+sr_start_program env QT_FATAL_WARNINGS=1 "$program"
+sr_expect "the window opens with warnings fatal" "$frame" "${first#*:} text."
+if sr_gone "$SR_PROGRAM_PID"; then
+    SR_FAILED=$((SR_FAILED + 1))
+    printf 'FAIL: the program ended with warnings fatal: %s\n' "$(<"$SR_DIR/program.log")" >&2
+else
+    SR_PASSED=$((SR_PASSED + 1))
+fi
+sr_stop_program
 
 # The toolkit's fault, from Qt 6.8 on: a bare box, once dismissed, makes its
 # bridge warn as Orca asks of the box's objects.

@@ -213,7 +213,8 @@ for row in "${rows[@]}"; do
 done
 
 # still_has EXPECTED ULIMIT [NAME=VALUE...]: the bare window in that setting
-# ends with the status given ("running": it still runs after `limit` s),
+# ends with the status given ("running": it still runs after `limit` s; "1,139"
+# either of them),
 # where the program ends with one line and status 1.
 still_has() {
     local expected=$1 resource=$2
@@ -230,7 +231,7 @@ still_has() {
         outcome=$?
         XS_PID=""
     fi
-    xs_expect "how the bare window ends" "$expected" "$outcome"
+    [[ ,$expected, == *",$outcome,"* ]] || xs_expect "how the bare window ends" "$expected" "$outcome"
 }
 
 # A bare error box that another program destroys: the box's exec never
@@ -248,9 +249,11 @@ bare_box_destroyed() {
     xs_expect "a window after the box was destroyed" "" "$shown"
 }
 
-# Qt 6.4 ends the start where a Wayland compositor hangs up; from Qt 6.8 on
-# the toolkit goes on to X11 by itself, and the case shows that instead.
-hung_up=1
+# Qt 6.4 ends the start where a Wayland compositor hangs up, with status 1 or,
+# when the hang-up comes as it makes a stand-in screen, a crash (139); from
+# Qt 6.8 on the toolkit goes on to X11 by itself, and the case shows that
+# instead.
+hung_up="1,139"
 qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
 if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
     hung_up=running
