@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Renders the application icon for an icon theme: a PNG of the given size,
-// its pixels repeated without blurring the 16-colour picture, or a scalable SVG with a
-// square for each of its pixels.
+// the 16-colour picture's pixels repeated without blurring at its own size or
+// smaller, drawn from the icon's shapes where it is larger; or the scalable
+// SVG of those shapes.
 //
 //   render_icon SOURCE OUTPUT.png SIZE
 //   render_icon SOURCE OUTPUT.svg scalable
@@ -15,7 +16,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "PixelPictureSvg.h"
+#include "IconDrawing.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
     const std::string_view sizeText = argv[3];
     if (sizeText == "scalable") {
         QFile svg(output);
-        const QByteArray document = PixelPictureSvg(source);
+        const QByteArray document = DrawnIconSvg();
         if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             svg.write(document) != document.size() || !svg.flush()) {
             return Fail("cannot write the output picture");
@@ -50,8 +51,13 @@ int main(int argc, char* argv[]) {
     if (error != std::errc() || end != sizeText.end() || size <= 0) {
         return Fail("the size is neither a positive whole number nor \"scalable\"");
     }
-    if (!source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-             .save(output, "PNG")) {
+    // Enlarged pixel by pixel, the picture's one-pixel bevel would grow into a
+    // broad frame.
+    const QImage icon =
+        size > source.width() || size > source.height()
+            ? DrawnIcon(size)
+            : source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!icon.save(output, "PNG")) {
         return Fail("cannot write the output picture");
     }
     return 0;

@@ -14,11 +14,17 @@
 # the program it installs shows its window and ends with status 0 on "Выход".
 # Needs a git checkout. The source and binary packages are left in OUTDIR.
 #   scripts/package.sh [OUTDIR]        (default: build-package/)
+#   scripts/package.sh windows [OUTDIR]  the Windows archive (scripts/windows-zip.sh)
 # JOBS sets the build's parallelism (default: every core); CC and CXX, if
 # set, choose the compiler as for any build.
 # shellcheck disable=SC2317  # the checks are functions that check() runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The Windows program's archive is made apart.
+if [ "${1:-}" = windows ]; then
+    shift
+    exec scripts/windows-zip.sh "$@"
+fi
 # shellcheck source=scripts/packages.sh
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"

@@ -79,5 +79,20 @@ PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian autopkgtes
 # What scripts/package.sh needs only when two builds of the package differ.
 REPRODUCIBLE_PACKAGES=(diffoscope-minimal)
 
+# What the Windows program's cross build needs: MinGW-w64 (posix threads),
+# and the build machine's compiler and toolkit for the icon's renderer.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev g++-mingw-w64-x86-64-posix)
+
+# What scripts/package.sh windows needs on top of that to make its archive.
+WINDOWS_PACKAGE_PACKAGES=(zip git)
+
+# What scripts/test.sh windows needs: the cross build's, GoogleTest's sources
+# to build for Windows, Wine (64-bit only) and a display with real input for
+# the end-to-end tests (xclip for a text that the keyboard's layout cannot
+# type). No Windows fonts: the tests' prefix draws Times New Roman with
+# Liberation Serif.
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 xvfb xdotool xclip procps
+    fonts-liberation)
+
 # What scripts/bench.sh needs on top of the build's packages.
 BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb xdotool xclip x11-utils)

@@ -2,33 +2,59 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 # Photographs the real window for the README, on a virtual X display under a
-# window manager: docs/window.png with example addends and their sum, and
-# docs/error-box.png with the error box over the window. Builds nothing.
-#   scripts/screenshot.sh [EXECUTABLE]    (default: build/app/summator)
+# window manager, at fixed settings (Xvfb's screen of 1920 x 1200 at 96 dpi,
+# no scale factor, the program's own font): window.png with example addends
+# and their sum, and error-box.png with the error box, each in its frame.
+# Builds nothing. For each picture it prints its name, the frame's place on
+# the screen and the client area's place in the picture, which the pictures'
+# test compares:
+#   window.png 558x169+302+108 client 556x144+1+24
+#   scripts/screenshot.sh [EXECUTABLE [FOLDER]]   (default: build/app/summator, docs)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath -m "${1:-$root/build/app/summator}")
+folder=$(realpath -m "${2:-$root/docs}")
 [ -x "$program" ] || {
     echo "no executable $program: build first (scripts/run.sh or cmake)" >&2
     exit 1
 }
 
 . "$root/scripts/packages.sh"
-ensure_packages "${TEST_PACKAGES[@]}" imagemagick
+# What it lacks is installed; a test that has them all installs nothing.
+if ! command -v import compare Xvfb openbox xdotool xwininfo xprop >/dev/null; then
+    ensure_packages "${TEST_PACKAGES[@]}" imagemagick
+fi
 . "$root/tests/support/desktop.sh"
 . "$root/tests/support/summator.sh"
 
-# shoot GEOMETRY FILE: the part of the screen at GEOMETRY, without the
-# metadata that would change the file on every run.
+# The user's own scale and style would change the pictures.
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING \
+    QT_SCALE_FACTOR_ROUNDING_POLICY QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+
+# shoot XWINDOW FILE: the window in its frame, without the metadata that
+# would change the file on every run, once two shots in a row are the same
+# (the window has painted).
 shoot() {
-    import -window root -crop "$1" +repage -strip -define png:exclude-chunks=date,time \
-        "$root/docs/$2" || xs_fail "cannot take $2"
-    echo "docs/$2 ($1)"
+    local waited=0 before="" shot
+    xs_frame_geometry "$1"
+    local frame=$XS_FRAME
+    local l r t b width height
+    read -r l r t b <<<"$XS_EXTENTS"
+    IFS='x+' read -r width height _ _ <<<"$frame"
+    while :; do
+        import -window root -crop "$frame" +repage -strip -define png:exclude-chunks=date,time \
+            "$folder/$2" || xs_fail "cannot take $2"
+        shot=$(md5sum <"$folder/$2")
+        [ "$shot" != "$before" ] || break
+        before=$shot
+        xs_tick waited || xs_fail "$2 did not settle"
+    done
+    echo "$2 $frame client $((width - l - r))x$((height - t - b))+$l+$t"
 }
 
 summator_setup "$program"
 xs_start_window_manager
-mkdir -p "$root/docs"
+mkdir -p "$folder"
 
 start
 xs_type '$FF'
@@ -40,10 +66,7 @@ xs_ask wait_text "$sum" 256
 [ "${XS_REPLY[0]}" = 256 ] || xs_fail "the sum reads '${XS_REPLY[0]}'"
 xs_wait_focus "$equals"
 xdotool mousemove 0 0
-xs_frame_geometry "$form"
-window_frame=$XS_FRAME
-sleep 0.3
-shoot "$window_frame" window.png
+shoot "$form" window.png
 
 set_field "$first" '12a'
 xs_key Tab Tab
@@ -54,15 +77,8 @@ xs_wait_focus "push button:OK"
 xs_window_id "$box"
 box_window=$XS_WINDOW
 xs_wait_settled "$box_window"
-xs_frame_geometry "$box_window"
-# The smallest part of the screen that holds both frames.
-IFS='x+' read -r w1 h1 x1 y1 <<<"$window_frame"
-IFS='x+' read -r w2 h2 x2 y2 <<<"$XS_FRAME"
-left=$((x1 < x2 ? x1 : x2)) top=$((y1 < y2 ? y1 : y2))
-right=$((x1 + w1 > x2 + w2 ? x1 + w1 : x2 + w2))
-bottom=$((y1 + h1 > y2 + h2 ? y1 + h1 : y2 + h2))
-sleep 0.3
-shoot "$((right - left))x$((bottom - top))+$left+$top" error-box.png
+xdotool mousemove 0 0
+shoot "$box_window" error-box.png
 xs_key Return
 xs_wait_gone "$box"
 

@@ -22,6 +22,10 @@
 #            RelWithDebInfo, clang's none, Debug, RelWithDebInfo, MinSizeRel
 #            and Release)
 #   deb      the Debian package, built and checked by scripts/package.sh
+#   windows  the Windows program cross-built by MinGW-w64 (the windows preset)
+#            and its tests built likewise (tests/windows): the platform-free
+#            unit tests run as Windows programs under Wine, and summator.exe
+#            end to end under Wine on a virtual display
 #   packages installs every package that the stages need, and nothing else:
 #            the other stages then run without a network
 # A stage's tests that take minutes of little processor time (the default
@@ -36,7 +40,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-stages=(format default asan fuzz clang types deb packages)
+stages=(format default asan fuzz clang types deb windows packages)
 # Builds and the parallel test runs take every core, or JOBS of them.
 jobs=${JOBS:-$(nproc)}
 
@@ -169,9 +173,23 @@ stage_deb() {
     bash scripts/package.sh
 }
 
+# The Windows tests are a build of their own (tests/windows), beside the
+# program's; their Wine prefix is made afresh in each run.
+stage_windows() {
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    timed "build: windows" build windows
+    local tests=build-windows-tests
+    cmake -S tests/windows -B "$tests" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW64.cmake" \
+        -DSUMMATOR_EXE="$PWD/build-windows/app/summator.exe" >/dev/null
+    timed "build: windows tests" cmake --build "$tests" -j "$jobs"
+    rm -rf "$tests/prefix" "$tests/prefix.lock"
+    timed "tests: windows" all_tests --test-dir "$tests" -j "$jobs" --output-on-failure
+    WINEPREFIX="$PWD/$tests/prefix" wineserver --wait
+}
+
 stage_packages() {
     ensure_packages clang-format shellcheck git "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-        "${PACKAGE_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}"
+        "${PACKAGE_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 }
 
 # timed WHAT COMMAND...: runs the command and tells how long it took.
@@ -271,7 +289,7 @@ run_stages() {
 
 if [ $# -eq 0 ]; then
     # The clang stage is left out: asan is a clang build of the same suite.
-    set -- format default asan fuzz types deb
+    set -- format default asan fuzz types deb windows
 fi
 for stage in "$@"; do
     if [[ " ${stages[*]} " != *" $stage "* ]]; then

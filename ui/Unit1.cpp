@@ -13,7 +13,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* owner) : TForm(owner) {
+TForm1::TForm1() {
     Published published;
     published.Field("Edit1", Edit1)
         .Field("Label1", Label1)

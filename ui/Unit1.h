@@ -14,10 +14,8 @@ class TLabel;
 // "Очистить" and "Выход". Its controls and their wiring come from its form
 // definition, TFORM1.
 class TForm1 : public TForm {
-    Q_OBJECT
-
 public:
-    explicit TForm1(QWidget* owner = nullptr);
+    TForm1();
 
     TEdit* Edit1 = nullptr;
     TLabel* Label1 = nullptr;

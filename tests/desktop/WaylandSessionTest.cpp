@@ -37,8 +37,12 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
         exposed = QTest::qWaitForWindowExposed(Form1);
         title = Form1->windowHandle()->title();
         // The frame is the toolkit's own on every compositor: its size is
-        // known once the window shows.
-        QTest::qWait(300);
+        // known once the toolkit has made it and placed it round the window.
+        static_cast<void>(QTest::qWaitFor([] {
+            const QMargins margins = Form1->windowHandle()->frameMargins();
+            return !margins.isNull() &&
+                   Form1->frameGeometry().size() == Form1->size().grownBy(margins);
+        }));
         outer = Form1->frameGeometry().size();
         content = Form1->size();
         frame = Form1->windowHandle()->frameMargins();

@@ -16,9 +16,6 @@ here=$(dirname "$0")
 
 summator_setup "${1:?usage: error_box_bus_test.sh EXECUTABLE}"
 
-# The toolkit clicks a pressed button a tenth of a second after the request.
-press_gap=0.15
-
 # A window with `zz` and 5 in the addends and the error box for `zz` up; the
 # focus was on "=" when it opened.
 open_box() {
@@ -42,6 +39,25 @@ refused() {
     xs_expect "the answer to $* behind the box" false "${XS_REPLY[0]}"
 }
 
+# released BUTTON: waits until the button is up. The toolkit takes a press
+# from the bus by holding the button down (the bus tells it "pressed") and
+# clicks it a tenth of a second later, as it lets it up: once it is up, a
+# press it took has clicked, and what the click does has been done before
+# the program answers again. A press refused leaves it up all along.
+released() {
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    while xs_has_state "$1" pressed; do
+        xs_tick waited || xs_fail "$1 stays pressed"
+    done
+}
+
+# The box has the keyboard and has handled everything before: Ctrl+C, a
+# probe that changes nothing in the window, copies the box's text.
+box_handled_all() {
+    xs_probe ctrl+c xs_wait_clipboard "'zz' is not a valid integer value."
+}
+
 # The box is closed by pressing its OK on the bus; every request given before
 # has been carried out by the time it is gone.
 close_box_from_the_bus() {
@@ -63,13 +79,13 @@ presses_of_equals_open_no_second_box() {
     local _
     for _ in 1 2 3 4 5; do
         refused act "$equals" Press
-        sleep "$press_gap"
+        released "$equals"
     done
-    xs_quiet
     shown_boxes
     xs_expect "error boxes showing after five presses of =" 1 "$XS_COUNT"
     close_box_from_the_bus
-    xs_quiet
+    # Back in the window: the focus it had, given back as the box closed.
+    xs_wait_focus "$equals"
     shown_boxes
     xs_expect "error boxes showing once OK is pressed" 0 "$XS_COUNT"
     expect_window_as_before
@@ -78,7 +94,7 @@ presses_of_equals_open_no_second_box() {
 clear_behind_the_box_empties_nothing() {
     open_box
     refused act "$clear" Press
-    sleep "$press_gap"
+    released "$clear"
     expect_field "$first" zz "behind the box"
     expect_field "$sum" "" "behind the box"
     close_box_from_the_bus
@@ -88,10 +104,9 @@ clear_behind_the_box_empties_nothing() {
 exit_behind_the_box_ends_nothing() {
     open_box
     refused act "$quit" Press
-    sleep "$press_gap"
-    xs_quiet
-    xs_running || xs_fail "Выход ended the program behind the box"
+    released "$quit"
     shown_boxes
+    xs_running || xs_fail "Выход ended the program behind the box"
     xs_expect "error boxes showing after Выход" 1 "$XS_COUNT"
     close_box_from_the_bus
     expect_window_as_before
@@ -108,7 +123,7 @@ fields_take_no_text_or_focus_behind_the_box() {
     refused grab_focus "$first"
     refused act "$second" SetFocus
     refused grab_focus "$quit"
-    xs_quiet
+    box_handled_all
     expect_field "$second" 5 "behind the box"
     xs_focus
     xs_expect "the focus behind the box" "push button:OK" "$XS_FOCUS"

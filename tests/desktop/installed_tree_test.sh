@@ -48,11 +48,16 @@ check "the desktop entry is valid" desktop-file-validate "$desktop"
 check "the AppStream description is valid (with no home page to name)" appstream_valid "$metainfo"
 
 check "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
-check "the entry is named in Russian" test "$(entry 'Name\[ru\]')" = "Сумматор"
+# One name in every language: the window's caption.
+check "the entry is named as the window is" test "$(entry Name)" = "${window_caption[Form1]}"
+check "the entry has no other name in another language" \
+    bash -c "! grep -q '^Name\[' '$desktop'"
 check "the entry's comment is in Russian" \
     test "$(entry 'Comment\[ru\]')" = "Сложение двух 32-разрядных целых чисел, десятичных или шестнадцатеричных"
-check "the description is named in Russian" \
-    grep -q '<name xml:lang="ru">Сумматор</name>' "$metainfo"
+check "the description is named as the window is" \
+    grep -q "<name>${window_caption[Form1]}</name>" "$metainfo"
+check "the description has no other name in another language" \
+    bash -c "! grep -q '<name xml:lang=' '$metainfo'"
 check "the description launches the entry" \
     grep -q '<launchable type="desktop-id">summator.desktop</launchable>' "$metainfo"
 check "the description shows the entry's icon" \
@@ -64,8 +69,8 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 scalable=$root/share/icons/hicolor/scalable/apps/$(entry Icon).svg
 check "a scalable icon in the hicolor theme" test -f "$scalable"
-# The 32 by 32 picture, a square a pixel: all of it in the picture's frame,
-# none of it anti-aliased.
+# The icon's shapes on the 32 by 32 picture's grid: all of it in the
+# picture's frame, none of it anti-aliased.
 check "the scalable icon is drawn on the picture's 32 by 32 grid" \
     grep -q 'viewBox="0 0 32 32" shape-rendering="crispEdges"' "$scalable"
 check "the scalable icon is valid XML" xmllint --noout "$scalable"
@@ -113,10 +118,11 @@ check_manual_page() {
 }
 check_manual_page English "$root/share/man/man1/summator.1" 'reads no command line' \
     "$(shown_message text)" \
-    NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT FILES
+    NAME SYNOPSIS DESCRIPTION ADDENDS "ERROR BOX" "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"
 check_manual_page Russian "$root/share/man/ru/man1/summator.1" \
     'не обрабатывает аргументы командной строки' "$(shown_message текст)" \
-    ИМЯ ОБЗОР ОПИСАНИЕ "ЗАПИСЬ СЛАГАЕМЫХ" "СООБЩЕНИЕ ОБ ОШИБКЕ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ
+    ИМЯ ОБЗОР ОПИСАНИЕ "ЗАПИСЬ СЛАГАЕМЫХ" "СООБЩЕНИЕ ОБ ОШИБКЕ" "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ \
+    "СМ. ТАКЖЕ"
 
 # Each page tells every reason for status 1 and the bound on a large scale, in
 # its own language: LANGUAGE|PAGE|WHAT|PHRASE, a row a case.

@@ -53,6 +53,70 @@ launch() {
     xs_wait_x_window "$2"
 }
 
+# watch_status: a monitor of the session bus, for this case, of every
+# question of the bus's status and every answer; it ends with the case.
+watch_status() {
+    status_log="$XS_DIR/status.$BASHPID.log"
+    program_name=""
+    dbus-monitor --session \
+        "type='method_call',path='/org/a11y/bus',interface='org.freedesktop.DBus.Properties'" \
+        "type='method_return'" >"$status_log" 2>&1 &
+    # shellcheck disable=SC2064  # the monitor of this case
+    trap "kill $! 2>/dev/null; xs_end_case" EXIT
+    # It watches once it sees a question of the test's own.
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    until grep -q 'member=Get$' "$status_log"; do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled \
+            >/dev/null || xs_fail "cannot read the bus's status"
+        xs_tick waited || xs_fail "the monitor of the session bus never watched"
+    done
+}
+
+# status_answered: true once the program has been told the status as the
+# toolkit asks it when it starts: ScreenReaderEnabled, and, that being
+# false, IsEnabled; the answer to the last question is on its way to it.
+status_answered() {
+    if [ -z "$program_name" ]; then
+        local name pid
+        while read -r name; do
+            pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+                org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+                awk '/uint32/ {print $2}')
+            [ "$pid" != "$XS_PID" ] || program_name=$name
+        done < <(sed -n 's/^method call .* sender=\(:[0-9.]*\) -> destination=org\.a11y\.Bus .*/\1/p' \
+            "$status_log" | sort -u)
+        [ -n "$program_name" ] || return 1
+    fi
+    awk -v me="$program_name" '
+        /^method call / {
+            asking = index($0, " sender=" me " -> destination=org.a11y.Bus ") > 0
+            match($0, / serial=[0-9]+/)
+            serial = substr($0, RSTART + 8, RLENGTH - 8)
+            next
+        }
+        /^method return / {
+            if (index($0, " destination=" me " ") && match($0, /reply_serial=[0-9]+$/))
+                answered[substr($0, RSTART + 13)] = 1
+            asking = 0
+            next
+        }
+        /^[a-z]/ { asking = 0; next }
+        asking && /^ *string "IsEnabled"$/ { asked[serial] = 1 }
+        END { for (s in asked) if (s in answered) exit 0; exit 1 }' "$status_log"
+}
+
+# status_read: waits until the program has read the bus's status as it
+# starts: a reader is late when the status says that it runs only after that.
+status_read() {
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    until status_answered; do
+        xs_tick waited || xs_fail "the program never read the bus's status as it started"
+    done
+}
+
 # on_bus SECONDS: true once the program is on the bus within SECONDS.
 on_bus() {
     xs_ask timeout "$1"
@@ -64,8 +128,9 @@ on_bus() {
 
 reader_after_the_program() {
     status false
+    watch_status
     launch "$program" "$caption"
-    sleep 0.5
+    status_read
     if ! $joins_by_itself; then
         ! on_bus 0.5 || xs_fail "on the bus before any reader runs"
     fi
@@ -82,11 +147,20 @@ told_of_the_focus() {
     status false
     launch "$program" "$caption"
     xs_wait_keyboard "$XS_WINDOW"
-    if [ "$1" = before ]; then
-        xs_key Tab
-        sleep 0.3
-    fi
     local heard="$XS_DIR/focus.$BASHPID" listener waited=0
+    if [ "$1" = before ]; then
+        # The toolkit stamps the window's _NET_WM_USER_TIME with the time of
+        # each key it takes, and hands the key on to the focused field before
+        # it acts on anything that comes later: a new stamp, and the Tab has
+        # moved the focus before the reader starts.
+        local stamp
+        stamp=$(xprop -id "$XS_WINDOW" _NET_WM_USER_TIME)
+        xs_key Tab
+        while [ "$(xprop -id "$XS_WINDOW" _NET_WM_USER_TIME)" = "$stamp" ]; do
+            xs_tick waited || xs_fail "the program never took the Tab"
+        done
+        waited=0
+    fi
     /usr/bin/python3 -u "$XS_SUPPORT/focus_events.py" "$XS_PID" >"$heard" 2>&1 &
     listener=$!
     xs_wait_line "$heard" "$listener" "the focus listener"
@@ -106,8 +180,9 @@ told_of_the_focus() {
 
 bare_window_never_joins() {
     status false
+    watch_status
     launch "$bare" Bare
-    sleep 0.5
+    status_read
     status true
     if on_bus 2; then
         xs_fail "a bare toolkit window joins the bus by itself now: AssistiveJoin may go"
@@ -116,8 +191,9 @@ bare_window_never_joins() {
 
 bare_window_joins() {
     status false
+    watch_status
     launch "$bare" Bare
-    sleep 0.5
+    status_read
     status true
     on_bus 1 || xs_fail "a bare toolkit window no longer joins by itself: AssistiveJoin must act"
 }
@@ -130,8 +206,11 @@ reader_before_the_program() {
 
 no_reader() {
     status false
+    watch_status
     launch "$program" "$caption"
-    sleep 1
+    # Started: told the status, and its window has the keyboard.
+    status_read
+    xs_wait_keyboard "$XS_WINDOW"
     ! on_bus 0.5 || xs_fail "on the bus though no reader runs"
 }
 

@@ -22,7 +22,10 @@ SR_READER_LATER=1 sr_start
 sr_start_program "$program"
 sr_wait_for 10 xdotool search --onlyvisible --name "^$caption\$" >/dev/null ||
     sr_fail "the window did not show"
-sleep 1
+# The program has started once it has taken the keyboard for its window,
+# its start's last step: the desktop is in use when Orca comes.
+XS_TIMEOUT=10 xs_wait_x_window "$caption"
+XS_TIMEOUT=10 xs_wait_keyboard "$XS_WINDOW"
 
 sr_start_orca
 # Orca makes its script for a program when it first hears of it, which on a
@@ -37,12 +40,53 @@ sr_mark
 sr_key shift+Tab
 SR_TIMEOUT=1 sr_expect "heard within a second of a later key" "${first#*:} text."
 
+# holds COUNT: true when the program's focused field holds COUNT characters,
+# as the accessibility bus tells it: the paste is done.
+holds() {
+    timeout 5 /usr/bin/python3 - "$SR_PROGRAM_PID" "$1" <<'PYTHON'
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+pid, count = int(sys.argv[1]), int(sys.argv[2])
+desktop = Atspi.get_desktop(0)
+desktop.set_cache_mask(Atspi.Cache.NONE)
+
+
+def focused(accessible):
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is None:
+            continue
+        if child.get_state_set().contains(Atspi.StateType.FOCUSED) and child.get_text_iface():
+            return child
+        found = focused(child)
+        if found is not None:
+            return found
+    return None
+
+
+for i in range(desktop.get_child_count()):
+    app = desktop.get_child_at_index(i)
+    if app is None or app.get_process_id() != pid:
+        continue
+    app.set_cache_mask(Atspi.Cache.NONE)
+    field = focused(app)
+    sys.exit(0 if field is not None and Atspi.Text.get_character_count(field) == count else 1)
+sys.exit(1)
+PYTHON
+}
+
 # A field of 100,000 characters, pasted.
 text="$SR_DIR/long"
 sentences "$text" 100000
 XS_TIMEOUT=10 xs_offer_clipboard_file "$text"
 sr_key ctrl+a ctrl+v
-sleep 2
+sr_wait_for 10 holds "$(wc -c <"$text")" ||
+    sr_fail "the field never held the pasted text, as the bus tells it"
 xs_end_clipboard
 
 # Flat review on the keypad (numbers off): the line, its words and its

@@ -97,6 +97,12 @@ sr_mark
 sr_key Return
 sr_expect "the focus back on = after the box" "= $button."
 
+# said_times LINE COUNT: true once LINE has been said COUNT times since the
+# mark.
+said_times() {
+    [ "$(sr_spoken | tail -n +$((SR_MARK + 1)) | grep -cxF -- "$1")" -ge "$2" ]
+}
+
 # Moving through a field's text, a key at a time: what Orca says of each
 # move, and that the window still answers after it. A window that has stopped
 # answering ends the test there.
@@ -109,7 +115,16 @@ move_through() {
     sr_key ctrl+a
     sr_type "$text"
     sr_expect "'$text' typed" "${text: -1}$key_end"
-    sleep 0.5
+    # Orca echoes each key as it takes it, in turn: once it has echoed the
+    # last character as often as the text holds it, it has said all of the
+    # typing, and what it says after the next mark is the move's alone.
+    local last=${text: -1} times
+    times=$(grep -o -F -- "$last" <<<"$text" | wc -l)
+    if ! sr_wait_for "$SR_TIMEOUT" said_times "$last$key_end" "$times"; then
+        SR_FAILED=$((SR_FAILED + 1))
+        printf "FAIL: Orca did not echo '%s' %d times as '%s' was typed\n" "$last" "$times" \
+            "$text" >&2
+    fi
     for step in "$@"; do
         IFS='|' read -r -a lines <<<"$step"
         key=${lines[0]}

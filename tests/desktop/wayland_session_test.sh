@@ -108,8 +108,13 @@ kwin_frame() {
     REPLY=${REPLY##*|}
 }
 
-# shown_frame PROGRAM CAPTION: starts the program, waits until kwin frames its
-# window of that caption, and sets REPLY to the frame; the program is ended.
+# shown_frame PROGRAM CAPTION [tells]: starts the program, waits until kwin
+# frames its window of that caption, and sets REPLY to the frame; the program
+# is ended. kwin lists a window once it has its first picture, which comes
+# after the toolkit and kwin have settled who draws the frame (the protocol
+# has the frame's mode told before it). A program that tells (the bare
+# window, which prints the frame it believes once it shows) is waited for
+# to tell, and its frame read again after it.
 shown_frame() {
     "$1" >"$scratch/shown.log" 2>&1 &
     local pid=$! waited
@@ -118,10 +123,19 @@ shown_frame() {
         kwin_frame "$2"
         [ -n "$REPLY" ] && break
     done
-    sleep 0.3
-    kwin_frame "$2"
+    local told=yes
+    if [ -n "$REPLY" ] && [ "${3:-}" = tells ]; then
+        for ((waited = 0; waited < 250; waited++)); do
+            grep -qxE '[0-9]+x[0-9]+' "$scratch/shown.log" && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.02
+        done
+        grep -qxE '[0-9]+x[0-9]+' "$scratch/shown.log" || told=""
+        kwin_frame "$2"
+    fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    [ -n "$told" ] || fail "'$2' never told its frame: $(<"$scratch/shown.log")"
     [ -n "$REPLY" ] || fail "kwin shows no window '$2': $(<"$scratch/shown.log")"
 }
 
@@ -140,8 +154,8 @@ if [ "$compositor" = kwin ]; then
             "$designed_width" "$designed_height" >&2
         failures=$((failures + 1))
     fi
-    shown_frame "$bare" "Bare window"
-    believed=$(head -n 1 "$scratch/shown.log")
+    shown_frame "$bare" "Bare window" tells
+    believed=$(grep -xE '[0-9]+x[0-9]+' "$scratch/shown.log" | head -n 1)
     if [ "$REPLY" = "$believed" ]; then
         printf 'FAIL: the toolkit knows kwin frame of a bare window (%s): drop WaylandFrame\n' \
             "$REPLY" >&2

@@ -79,8 +79,12 @@
 #                                 every showing control in the window
 #   xs_alert TITLE                waits for an alert of that name: XS_ALERT_TEXT
 #                                 its text, XS_ALERT_BUTTONS its buttons' names
-#   xs_quiet                      lets the program settle, before a check that
-#                                 something did not happen
+#   xs_probe KEY WAIT [ARG...]    before a check that input did nothing: presses
+#                                 KEY, a harmless probe, and runs WAIT, which
+#                                 waits for the probe's effect (xs_wait_focus,
+#                                 xs_wait_clipboard): then every input before
+#                                 it has been handled
+#   xs_wait_clipboard TEXT        waits until the clipboard's text holds TEXT
 #   xs_ask COMMAND [ARG...]       any of the reader's commands (atspi_driver.py
 #                                 lists them): XS_REPLY the values of its answer;
 #                                 fails the case when the reader says no
@@ -124,8 +128,8 @@
 #   is no window manager unless xs_start_window_manager starts one.
 # - Input is handled by the program in its own time: a check that something
 #   happened waits for it (xs_expect_text, xs_wait_focus, xs_alert); a check
-#   that something did not happen first syncs on a later effect or calls
-#   xs_quiet.
+#   that something did not happen first syncs on a later effect, as
+#   xs_probe does.
 # - XS_KEEP=1 keeps the session's folder, with the logs of Xvfb, the buses,
 #   openbox and each program start.
 # - The session ends when the script exits, or is interrupted (INT, TERM,
@@ -359,10 +363,28 @@ xs_start_desktop_manager() {
 }
 
 # xs_end PID: ends a process of the session and reaps it.
+# A process that takes longer than XS_TIMEOUT to end (xfwm4, once, ending
+# its settings' connection) is killed: the session's end never hangs.
 xs_end() {
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
+    local waited=0
+    while xs_alive "$1"; do
+        xs_tick waited || {
+            kill -KILL "$1" 2>/dev/null
+            break
+        }
+    done
     wait "$1" 2>/dev/null || true
+}
+
+# xs_alive PID: true while the process runs, not ended and waiting to be
+# reaped.
+xs_alive() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
 }
 
 xs_cleanup() {
@@ -453,11 +475,7 @@ xs_start_program() {
 # True while the program runs (a process that has ended but is not yet
 # waited for does not count).
 xs_running() {
-    [ -n "$XS_PID" ] || return 1
-    local stat
-    { read -r stat <"/proc/$XS_PID/stat"; } 2>/dev/null || return 1
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ]
+    [ -n "$XS_PID" ] && xs_alive "$XS_PID"
 }
 
 xs_wait_exit() {
@@ -568,8 +586,24 @@ xs_alert() {
     XS_ALERT_BUTTONS=${XS_REPLY[1]}
 }
 
-xs_quiet() {
-    sleep 0.2
+# The program takes the X server's events in the order the server sends
+# them, each handled (a key's or a click's effect done) before the next: once
+# a key pressed after the input has taken effect, every key and click before
+# it has been handled too. The probe must be one whose effect the check does
+# not look at: a focus moved elsewhere, the text of an error box copied.
+xs_probe() {
+    local key=$1
+    shift
+    xs_key "$key"
+    "$@"
+}
+
+xs_wait_clipboard() {
+    local waited=0
+    # An owner that never answers does not hold the wait up.
+    until timeout "$XS_TIMEOUT" xclip -o -selection clipboard 2>/dev/null | grep -qF -- "$1"; do
+        xs_tick waited || xs_fail "the clipboard never held '$1'"
+    done
 }
 
 xs_click() {

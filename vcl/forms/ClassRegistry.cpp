@@ -21,7 +21,7 @@ using utf8::ToQString;
 namespace forms {
 
 void PropertySetting::Reject(std::string_view what) const {
-    throw DefinitionError({resource, property.line, object.name, property.name}, what);
+    Place().Reject(what);
 }
 
 namespace {
@@ -34,55 +34,31 @@ struct Property {
     void (*set)(Object& object, const PropertySetting& setting);
 };
 
+// The shared checks of a value (PropertyValues.h), by the setting's place.
 int AsInteger(const PropertySetting& setting) {
-    if (setting.Value().kind != FormValue::Kind::Integer) {
-        setting.Reject("expected a whole number");
-    }
-    return setting.Value().integer;
+    return AsInteger(setting.Place());
 }
 
 int AsIntegerWithin(const PropertySetting& setting, int lowest, int highest,
                     std::string_view what) {
-    const int number = AsInteger(setting);
-    if (number < lowest || number > highest) {
-        setting.Reject("expected " + std::string(what) + ", from " + std::to_string(lowest) +
-                       " to " + std::to_string(highest) + ", not " + std::to_string(number));
-    }
-    return number;
+    return AsIntegerWithin(setting.Place(), lowest, highest, what);
 }
 
 const std::string& AsString(const PropertySetting& setting) {
-    if (setting.Value().kind != FormValue::Kind::String) {
-        setting.Reject("expected a quoted text");
-    }
-    return setting.Value().text;
+    return AsString(setting.Place());
 }
 
 bool AsBoolean(const PropertySetting& setting) {
-    const FormValue& value = setting.Value();
-    if (value.kind != FormValue::Kind::Identifier ||
-        (value.text != "True" && value.text != "False")) {
-        setting.Reject("expected True or False");
-    }
-    return value.text == "True";
+    return AsBoolean(setting.Place());
 }
 
 const std::string& AsIdentifier(const PropertySetting& setting, std::string_view what) {
-    if (setting.Value().kind != FormValue::Kind::Identifier) {
-        setting.Reject("expected " + std::string(what));
-    }
-    return setting.Value().text;
+    return AsIdentifier(setting.Place(), what);
 }
 
 QPalette::ColorRole AsSystemColor(const PropertySetting& setting) {
-    const std::string& name = AsIdentifier(setting, "a system colour: clBtnFace or clWindowText");
-    if (name == "clBtnFace") {
-        return QPalette::Button;
-    }
-    if (name != "clWindowText") {
-        setting.Reject("expected a system colour: clBtnFace or clWindowText");
-    }
-    return QPalette::WindowText;
+    return AsSystemColour(setting.Place()) == SystemColour::BtnFace ? QPalette::Button
+                                                                    : QPalette::WindowText;
 }
 
 // What every object has, the form included.
@@ -106,13 +82,7 @@ void SetHeight(QWidget&, const PropertySetting& setting) {
 void SetFontCharset(QWidget&, const PropertySetting& setting) {
     // The toolkit's fonts cover every script, so the character set chooses
     // nothing; it is checked all the same.
-    const FormValue& value = setting.Value();
-    const bool known = value.kind == FormValue::Kind::Identifier &&
-                       (value.text == "DEFAULT_CHARSET" || value.text == "ANSI_CHARSET" ||
-                        value.text == "RUSSIAN_CHARSET");
-    if (!known) {
-        setting.Reject("expected DEFAULT_CHARSET, ANSI_CHARSET or RUSSIAN_CHARSET");
-    }
+    AsFontCharset(setting.Place());
     setting.deferred.ownFont = true;
 }
 void SetFontColor(QWidget&, const PropertySetting& setting) {
@@ -129,24 +99,12 @@ void SetFontName(QWidget&, const PropertySetting& setting) {
     setting.deferred.ownFont = true;
 }
 void SetFontStyle(QWidget&, const PropertySetting& setting) {
-    if (setting.Value().kind != FormValue::Kind::Set) {
-        setting.Reject("expected a set of fsBold, fsItalic, fsUnderline, fsStrikeOut");
-    }
+    const FontStyle style = AsFontStyle(setting.Place());
     DefinedFont& font = setting.deferred.font;
-    font.bold = font.italic = font.underline = font.strikeOut = false;
-    for (const std::string& item : setting.Value().items) {
-        if (item == "fsBold") {
-            font.bold = true;
-        } else if (item == "fsItalic") {
-            font.italic = true;
-        } else if (item == "fsUnderline") {
-            font.underline = true;
-        } else if (item == "fsStrikeOut") {
-            font.strikeOut = true;
-        } else {
-            setting.Reject("unknown font style " + item);
-        }
-    }
+    font.bold = style.bold;
+    font.italic = style.italic;
+    font.underline = style.underline;
+    font.strikeOut = style.strikeOut;
     setting.deferred.ownFont = true;
 }
 
@@ -277,6 +235,7 @@ public:
         : object_(object), kind_(kind), own_(own) {}
 
     QWidget& Widget() override { return object_; }
+    TObject& Component() override { return object_; }
 
     bool Set(const PropertySetting& setting) override {
         return SetFrom<QWidget>(kObjectProperties, object_, setting) ||

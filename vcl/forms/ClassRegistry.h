@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "FormDefinition.h"
+#include "PropertyValues.h"
+#include "TObject.h"
 
 class Published;
 class TForm;
@@ -26,10 +28,6 @@ namespace forms {
 
 // The classes a form definition may name and what each of their properties
 // does; for the form reader alone.
-
-// The largest coordinate and size in pixels that a definition may give: what
-// the X protocol can place and size, and more than any screen shows.
-inline constexpr int kMaxPixels = 32767;
 
 // A font as the definition gives it: the character height in pixels, negative
 // as stored.
@@ -69,6 +67,8 @@ struct PropertySetting {
     DeferredProperties& deferred;
 
     const FormValue& Value() const { return property.value; }
+    // Where it stands, for the shared checks of its value (PropertyValues.h).
+    PropertyPlace Place() const { return {resource, object, property}; }
     // Throws EReadError naming the resource, line, object and property.
     [[noreturn]] void Reject(std::string_view what) const;
 };
@@ -79,6 +79,8 @@ public:
     virtual ~ReadableObject() = default;
 
     virtual QWidget& Widget() = 0;
+    // The same object as the layer's, which a published field receives.
+    virtual TObject& Component() = 0;
     // Sets the property that `setting` holds; false when the class has none
     // of that name. Throws EReadError for a value that does not fit.
     virtual bool Set(const PropertySetting& setting) = 0;

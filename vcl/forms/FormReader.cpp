@@ -151,7 +151,7 @@ ReadControl FormReading::CreateControl(const FormObject& definition) const {
     ReadControl control{&definition, controlClass->create(form_), {}};
     QWidget& widget = control.object->Widget();
     widget.setObjectName(ToQString(definition.name));
-    if (!field->assign(&widget)) {
+    if (!field->assign(&control.object->Component())) {
         Reject(definition, "the field " + definition.name + " is a " +
                                std::string(field->className) + ", not a " + definition.className);
     }

@@ -6,13 +6,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "BusText.h"
@@ -30,6 +33,8 @@ namespace {
 // The toolkit's box keeps its label this narrow, or to half the screen,
 // unless a long word widens it.
 constexpr int kLabelWidth = 500;
+// The icon, its indent and the box's margins, with room to spare.
+constexpr int kIconColumn = 120;
 constexpr int kScrolledTextWidth = 640;
 
 // The box as Ctrl+C copies it: caption, text and buttons, each part between
@@ -44,32 +49,35 @@ QString BoxAsText(const QMessageBox& box) {
            rule + buttons + QLatin1Char('\n') + rule;
 }
 
-// Whether the text would make the box taller than half the screen. The box's
-// own label neither scrolls nor, when it wraps at word boundaries, breaks a
-// long word. Texts long enough to fill any screen are not measured at all.
-bool TooLongForTheLabel(const QMessageBox& box, const QRect& screen) {
+// Whether the toolkit's own label shows the whole text. The label wraps only
+// where a line may break between words, clips a run wider than itself and
+// never scrolls. It is at least as wide as the box's usual width, or half the
+// screen, less the icon's column: a text whose every run fits that width, and
+// whose lines fill at most a third of the screen, shows whole. Texts long
+// enough to fill any screen are not measured at all.
+bool LabelShowsAll(const QMessageBox& box, const QRect& screen) {
     constexpr qsizetype kSurelyTooLong = 20'000;
     const QString text = box.text();
     if (text.size() > kSurelyTooLong) {
-        return true;
+        return false;
     }
     const QFontMetrics metrics(box.font());
-    const int width = std::max(1, std::min(screen.width() / 2, kLabelWidth));
+    const int width = std::max(1, std::min(screen.width() / 2, kLabelWidth) - kIconColumn);
     const QRect needed =
-        metrics.boundingRect(QRect(0, 0, width, screen.height()), Qt::TextWrapAnywhere, text);
-    // Wrapping at word boundaries takes more lines than wrapping anywhere.
-    return needed.height() * 3 / 2 > screen.height() / 2;
+        metrics.boundingRect(QRect(0, 0, width, screen.height()), Qt::TextWordWrap, text);
+    return needed.width() <= width && needed.height() <= screen.height() / 3;
 }
 
-// Puts a read-only view of the text in the label's place, one that wraps and
-// scrolls within half the screen. The box keeps its text, so what it says,
-// and copies, stays whole. The label is found by the toolkit's name for it;
-// without it the box stays as it is.
-void ScrollLongText(QMessageBox& box) {
+// Puts a read-only view of the text in the label's place where the label
+// would not show it all: one that wraps a long run anywhere, as tall as the
+// text or, past half the screen, scrolled. The box keeps its text, so what it
+// says, and copies, stays whole. The label is found by the toolkit's name for
+// it; without it the box stays as it is.
+void ShowAllOfTheText(QMessageBox& box) {
     const QRect screen = box.screen()->availableGeometry();
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (label == nullptr || grid == nullptr || !TooLongForTheLabel(box, screen)) {
+    if (label == nullptr || grid == nullptr || LabelShowsAll(box, screen)) {
         return;
     }
     const int index = grid->indexOf(label);
@@ -83,7 +91,7 @@ void ScrollLongText(QMessageBox& box) {
     grid->getItemPosition(index, &row, &column, &rows, &columns);
 
     auto* view = new ScrolledText(box.text(), &box);
-    view->setFixedSize(std::min(screen.width() / 2, kScrolledTextWidth), screen.height() / 2);
+    view->FitWithin(QSize(std::min(screen.width() / 2, kScrolledTextWidth), screen.height() / 2));
     label->hide();
     grid->addWidget(view, row, column, rows, columns);
 }
@@ -115,6 +123,21 @@ protected:
         }
     }
 
+    // The box asks for no minimising, as the system's box has none, but some
+    // window managers (openbox, kwin) offer it for every dialog all the same,
+    // and minimise the window it belongs to with it: nothing would be left on
+    // the screen while the box holds the program. It comes back at once.
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+            QTimer::singleShot(0, this, [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                show();
+                activateWindow();
+            });
+        }
+    }
+
 private:
     QPointer<const TForm> form_;  // else the toolkit's place, over the parent
 };
@@ -132,7 +155,12 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     TellWholeText(box);
     box.setWindowModality(Qt::ApplicationModal);
-    ScrollLongText(box);
+    // The system's box has a plain OK, without the style's check mark, which
+    // the style draws against the button's text.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        ok->setIcon(QIcon());
+    }
+    ShowAllOfTheText(box);
     // Ctrl+C copies the box, which the toolkit does only on Windows.
     const QShortcut copy(QKeySequence::Copy, &box,
                          [&box] { QGuiApplication::clipboard()->setText(BoxAsText(box)); });

@@ -40,6 +40,17 @@ ScrolledText::ScrolledText(const QString& text, QWidget* parent)
     layout_.setTextOption(option);
 }
 
+void ScrolledText::FitWithin(QSize most) {
+    // Without a frame the view's width is its viewport's.
+    LayOut(most.width());
+    if (textHeight_ <= most.height()) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedSize(most.width(), textHeight_);
+    } else {
+        setFixedSize(most);
+    }
+}
+
 void ScrolledText::LayOut(int width) {
     if (width == laidOutWidth_) {
         return;

@@ -10,7 +10,7 @@
 namespace shell {
 
 // A read-only text of any length in an area of fixed size, wrapped to its
-// width and scrolled. It is laid out once for each width and draws only the
+// width and, where it is taller, scrolled. It is laid out once for each width and draws only the
 // lines in view, so that even a million characters show at once. A long run
 // without a space is broken anywhere; a very long text is broken anywhere
 // throughout, since looking for word boundaries in it would take too long.
@@ -21,6 +21,10 @@ public:
     explicit ScrolledText(const QString& text, QWidget* parent = nullptr);
 
     const QString& Text() const { return text_; }
+
+    // Takes the text's own height at the width of `most`, with no scroll bar,
+    // where that is no taller than `most`; else the whole of `most`, scrolled.
+    void FitWithin(QSize most);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@
 #include "GtkBridge.h"
 #include "LostDisplay.h"
 #include "ResourceLimits.h"
+#include "RuntimeDirNotice.h"
 #include "ScaleFactor.h"
 #include "ScreenDepth.h"
 #include "SharedIconStyle.h"
@@ -36,6 +37,7 @@ namespace shell {
 using controls::FailureHandler;
 using controls::SetFailureHandler;
 using forms::AccessibleForm;
+using workarounds::DropRuntimeDirNotice;
 using workarounds::DropToolkitMessages;
 using workarounds::EndDisplayConnectionLimit;
 using workarounds::EndOnLostDisplay;
@@ -84,7 +86,9 @@ std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
 
     // 2. The toolkit opens the display, reading the environment as it does,
     // and within a time limit. A platform without a screen cannot show the
-    // window.
+    // window. The toolkit's notice of a missing runtime folder, which the
+    // program does not use, is not let out with the messages held.
+    DropRuntimeDirNotice();
     HoldToolkitMessages(title);
     std::unique_ptr<Runtime> runtime;
     try {

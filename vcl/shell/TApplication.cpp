@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "ApplicationTitle.h"
 #include "CaughtFailure.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "EventDispatch.h"
+#include "ExecutableTitle.h"
 #include "StartUp.h"
 #include "TForm.h"
 #include "Utf8.h"

@@ -147,7 +147,8 @@ return_in_a_field_computes_nothing() {
     xs_key Return shift+Tab
     xs_wait_focus "$first"
     xs_key Return Escape
-    xs_quiet
+    # Tab, the probe: the focus moves on once Return and Escape are handled.
+    xs_probe Tab xs_wait_focus "$second"
     expect_field "$sum" ""
     shown_boxes
     xs_expect "no error box" 0 "$XS_COUNT"
@@ -172,6 +173,18 @@ exit_ends_the_program() {
     xs_click "$quit"
     xs_wait_exit
     xs_expect "exit status" 0 "$XS_STATUS"
+}
+
+# A session without a runtime folder (su, sudo, ssh): the start says nothing,
+# where a bare toolkit window says that XDG_RUNTIME_DIR is not set.
+a_start_without_a_runtime_folder_says_nothing() {
+    xs_start_program env -u XDG_RUNTIME_DIR "$program"
+    xs_wait_control "$window"
+    xs_wait_focus "$first"
+    xs_click "$quit"
+    xs_wait_exit
+    xs_expect "exit status" 0 "$XS_STATUS"
+    xs_expect "what the program wrote" "" "$(cat "$XS_LOG")"
 }
 
 # The program ends within 3 s, with one line on standard error and status 1:
@@ -266,6 +279,8 @@ xs_run_case "a click into a field selects nothing" a_click_into_a_field_selects_
 xs_run_case "Return in a field computes nothing" return_in_a_field_computes_nothing
 xs_run_case "Очистить empties the fields" clear_empties_the_fields
 xs_run_case "Выход ends the program with status 0" exit_ends_the_program
+xs_run_case "a start without XDG_RUNTIME_DIR writes nothing" \
+    a_start_without_a_runtime_folder_says_nothing
 xs_run_case "a window destroyed by another program ends the program with status 1" \
     ends_without_its_window destroyed "summator: the window was destroyed by another program"
 lost="summator: the connection to the display was lost"

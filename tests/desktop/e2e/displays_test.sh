@@ -50,12 +50,21 @@ expect_drawn_whole() {
         areas+=("$control:$((x - left)),$((y - top)),$w,$h")
     done
     xs_expect "controls on the bus" 10 "${#areas[@]}"
-    xs_quiet
-    local picture="$XS_DIR/window.$BASHPID.ppm" name verdict
-    import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
+    # The program draws in its own time once the window shows: the picture
+    # is taken again until every control is drawn in it, or the time is up.
+    local picture="$XS_DIR/window.$BASHPID.ppm" verdicts name verdict
+    local deadline=$((SECONDS + XS_TIMEOUT))
+    while :; do
+        import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
+        verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
+            xs_fail "cannot read the picture"
+        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
+            break
+        fi
+    done
     while IFS=$'\t' read -r name verdict; do
         xs_expect "$name, drawn" drawn "$verdict"
-    done < <(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}")
+    done <<<"$verdicts"
 }
 
 expect_a_sum() {
@@ -225,8 +234,15 @@ with_desktop_font() {
             local settings=$!
             # shellcheck disable=SC2064  # the process of this case
             trap "kill $settings 2>/dev/null; xs_end_case" EXIT
-            # The settings manager owns its selection once it serves.
-            sleep 0.3
+            # The settings manager serves once it owns its selection, as it
+            # says when it has taken it.
+            # shellcheck disable=SC2034  # counted by xs_tick, through its name
+            local waited=0
+            until grep -q '^xsettingsd: Took ownership of selection' "$XS_DIR/xsettingsd.log"; do
+                kill -0 "$settings" 2>/dev/null ||
+                    xs_fail "xsettingsd did not start: $(<"$XS_DIR/xsettingsd.log")"
+                xs_tick waited || xs_fail "xsettingsd never took its selection"
+            done
             ;;
         KDE)
             export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5

@@ -160,11 +160,18 @@ on_display() {
         areas+=("$control:$((x - left)),$((y - top)),$w,$h")
     done
     xs_expect "the controls" "$controls" "$(printf '%s\n' "${found[@]}" | sort)"
-    xs_quiet
+    # The program draws in its own time once the window shows: the picture
+    # is taken again until every control is drawn in it, or the time is up.
     local picture="$XS_DIR/window-$4.ppm" verdicts name verdict
-    import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
-    verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
-        xs_fail "cannot read the picture"
+    local deadline=$((SECONDS + XS_TIMEOUT))
+    while :; do
+        import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
+        verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
+            xs_fail "cannot read the picture"
+        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
+            break
+        fi
+    done
     while IFS=$'\t' read -r name verdict; do
         xs_expect "$name, drawn" drawn "$verdict"
     done <<<"$verdicts"

@@ -68,10 +68,78 @@ the_error_box_holds_the_window_until_dismissed() {
     # Clicks on the window go nowhere while the box is open.
     xs_click "$clear"
     xs_click "$first"
-    xs_quiet
+    # Ctrl+C, the probe: the box copies its text once the clicks are handled.
+    xs_probe ctrl+c xs_wait_clipboard "'' is not a valid integer value."
     xs_focus
     xs_expect "the focus while the box is open" "push button:OK" "$XS_FOCUS"
     xs_click "push button:OK"
+    xs_wait_gone "$box"
+    xs_wait_focus "$equals"
+}
+
+# wm_state XWINDOW: the state the manager gives the window (WM_STATE), Normal
+# or Iconic, and whether X shows it, as "Normal IsViewable".
+wm_state() {
+    local state map
+    state=$(xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}')
+    map=$(xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $3}')
+    echo "${state:-none} ${map:-gone}"
+}
+
+# The box, fixed in size and modal, asks the manager for neither minimising
+# nor maximising (its Motif hints, where the window asks for both). No
+# manager offers to maximise it; xfwm4 and mutter offer no minimising either,
+# while openbox and kwin offer it for every dialog whatever it asks, and
+# minimise the window with it: there the box comes back at once, and the
+# window behind it too.
+the_error_box_can_be_neither_minimised_nor_maximised() {
+    start
+    xs_click "$equals"
+    xs_alert "$title"
+    xs_wait_x_window "$title"
+    local box_window=$XS_WINDOW hints flags functions decorations actions
+    xs_wait_settled "$box_window"
+    hints=$(xprop -id "$box_window" _MOTIF_WM_HINTS)
+    [[ $hints =~ =\ *(0x[0-9a-f]+),\ *(0x[0-9a-f]+),\ *(0x[0-9a-f]+) ]] ||
+        xs_fail "the box has no Motif hints: $hints"
+    flags=${BASH_REMATCH[1]} functions=${BASH_REMATCH[2]} decorations=${BASH_REMATCH[3]}
+    # Functions 0x8 minimise, 0x10 maximise; decorations 0x20 and 0x40.
+    xs_expect "the box's Motif hints name its functions" 1 $((flags & 1))
+    xs_expect "the box asks for minimising or maximising" 0 $((functions & 0x18))
+    xs_expect "the box asks for their buttons" 0 $((decorations & 0x60))
+    actions=$(xprop -id "$form" _NET_WM_ALLOWED_ACTIONS)
+    [[ $actions == *_NET_WM_ACTION_MINIMIZE* && $actions == *_NET_WM_ACTION_MAXIMIZE_VERT* ]] ||
+        xs_expect "the window's allowed actions" "... MINIMIZE ... MAXIMIZE ..." "$actions"
+    actions=$(xprop -id "$box_window" _NET_WM_ALLOWED_ACTIONS)
+    [[ $actions != *_NET_WM_ACTION_MAXIMIZE* ]] ||
+        xs_expect "the box's allowed actions" "no MAXIMIZE" "$actions"
+    if [ "$manager" != openbox ] && [ "$manager" != kwin ]; then
+        [[ $actions != *_NET_WM_ACTION_MINIMIZE* ]] ||
+            xs_expect "the box's allowed actions" "no MINIMIZE" "$actions"
+    else
+        # Every state the box passes through, as the manager sets it.
+        # shellcheck disable=SC2034  # the counts are xs_tick's
+        local spy_log="$XS_DIR/box-state.$BASHPID" told=0 minimised=0 restored=0
+        xprop -id "$box_window" -spy WM_STATE >"$spy_log" 2>/dev/null &
+        local spy=$!
+        until grep -q 'window state:' "$spy_log"; do
+            xs_tick told || xs_fail "no state of the box is told"
+        done
+        xdotool windowminimize "$box_window" || xs_fail "cannot ask to minimise the box"
+        until grep -q 'window state: Iconic' "$spy_log"; do
+            xs_tick minimised || xs_fail "$manager never minimised the box"
+        done
+        until [ "$(wm_state "$box_window")" = "Normal IsViewable" ] &&
+            [ "$(wm_state "$form")" = "Normal IsViewable" ]; do
+            xs_tick restored || xs_fail "after minimising: the box $(wm_state "$box_window")," \
+                "the window $(wm_state "$form")"
+        done
+        kill "$spy" 2>/dev/null
+        wait "$spy" 2>/dev/null
+    fi
+    # It is the box still that takes the keys.
+    xs_wait_keyboard "$box_window"
+    xs_key Return
     xs_wait_gone "$box"
     xs_wait_focus "$equals"
 }
@@ -130,6 +198,8 @@ xs_run_case "the window opens in its frame, the caret in Edit1" \
 xs_run_case "after the error box the focus is where it was" the_error_box_gives_the_focus_back
 xs_run_case "the error box holds the window until it is dismissed" \
     the_error_box_holds_the_window_until_dismissed
+xs_run_case "the error box can be neither minimised nor maximised" \
+    the_error_box_can_be_neither_minimised_nor_maximised
 # Each manager has a close keystroke of its own; the title bar's buttons and
 # the window menu are openbox's, as its rc.xml sets them.
 xs_run_case "the close keystroke ends the program with status 0" \

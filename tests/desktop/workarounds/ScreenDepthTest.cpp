@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -31,18 +33,44 @@ void CountFailedPainters(QtMsgType /*type*/, const QMessageLogContext& /*context
     }
 }
 
+// Notes each object that a paint event has reached.
+class PaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted_.insert(watched);
+        }
+        return false;
+    }
+
+    qsizetype Painted() const { return painted_.size(); }
+
+private:
+    QSet<QObject*> painted_;
+};
+
 // How many painters fail while a bare window of the toolkit shows.
 int FailedPaintersOfABareWindow() {
     failedPainters = 0;
     const QtMessageHandler previous = qInstallMessageHandler(CountFailedPainters);
     {
+        PaintWatch watch;
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(new QLineEdit(&window));
-        layout->addWidget(new QPushButton(QStringLiteral("OK"), &window));
+        auto* edit = new QLineEdit(&window);
+        auto* button = new QPushButton(QStringLiteral("OK"), &window);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        for (QWidget* widget :
+             {&window, static_cast<QWidget*>(edit), static_cast<QWidget*>(button)}) {
+            widget->installEventFilter(&watch);
+        }
         window.show();
         static_cast<void>(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(200);
+        // The window and each of its widgets have painted, or failed to,
+        // once a paint event has reached each of them: its handler has run
+        // by the time the events in hand are done.
+        static_cast<void>(QTest::qWaitFor([&watch] { return watch.Painted() == 3; }));
     }
     qInstallMessageHandler(previous);
     return failedPainters;

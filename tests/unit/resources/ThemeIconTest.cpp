@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <string_view>
+#include <utility>
 
 #include "IconSources.h"
 
@@ -33,6 +34,28 @@ TEST(ThemeIcon, EachSizeWithAPictureOfItsOwnIsInstalledAsThatPicture) {
         const QImage source = IconSource(row.source);
         ASSERT_EQ(source.size(), QSize(row.size, row.size));
         EXPECT_EQ(PixelDifference(Installed(row.size), source), "");
+    }
+}
+
+// The large sizes are drawn, not blown up: the tile's light edge along the
+// middle row stays as thin as a drawn icon's, where the original enlarged
+// eight times over would make it 8 pixels wide.
+TEST(ThemeIcon, LargeSizesKeepTheBevelThin) {
+    for (const auto& [size, bevel] :
+         {std::pair{48, 1}, std::pair{64, 1}, std::pair{128, 2}, std::pair{256, 3}}) {
+        SCOPED_TRACE(size);
+        const QImage icon = Installed(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        const int y = size / 2;
+        int x = 0;
+        while (x < size && qAlpha(icon.pixel(x, y)) == 0) {
+            ++x;
+        }
+        int run = 0;
+        while (x + run < size && icon.pixel(x + run, y) == 0xFFFFFFFF) {
+            ++run;
+        }
+        EXPECT_EQ(run, bevel);
     }
 }
 

@@ -11,7 +11,7 @@
 
 // A push button. A mouse click, Space, or Enter while it has the focus fires
 // OnClick, with the button as sender.
-class TButton : public QPushButton {
+class TButton : public QPushButton, public TObject {
     Q_OBJECT
 
 public:

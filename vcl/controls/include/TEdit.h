@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "CaretBlink.h"
+#include "TObject.h"
 #include "WritableField.h"
 
 // A single-line text field. Its text is read and written only as a whole.
@@ -20,7 +21,7 @@
 // says so and why. The toolkit's line edit lays out and keeps an undo step
 // for every character, which at ten million takes a gigabyte and seconds a
 // key; below the bound each step stays within a second.
-class TEdit : public QLineEdit, public workarounds::WritableField {
+class TEdit : public QLineEdit, public workarounds::WritableField, public TObject {
     Q_OBJECT
 
 public:

@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "TObject.h"
+
 // A caption. It takes no focus and sizes itself to its text in its font: once
 // its window is first on the screen, before anything of it is drawn, and
 // from then on whenever its font changes. Until then it keeps the size it
 // was given, which a form definition stores as the caption's size, so that
 // a window's start does not wait for its captions to be measured.
-class TLabel : public QLabel {
+class TLabel : public QLabel, public TObject {
     Q_OBJECT
 
 public:

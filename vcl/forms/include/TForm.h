@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TObject.h"
+
 class Published;
 
 QT_BEGIN_NAMESPACE
@@ -48,7 +50,7 @@ QT_END_NAMESPACE
 // The final size of every kind of definition is pinned by
 // ClientArea.GrowsWithTheControlsAndNeverShrinksBelowItsStoredSize, and on
 // dense displays by DenseDisplay.TheWindowGrowsByTheDisplaysRatioOrItsClientAreaWithTheControls.
-class TForm : public QWidget {
+class TForm : public QWidget, public TObject {
     Q_OBJECT
 
 public:

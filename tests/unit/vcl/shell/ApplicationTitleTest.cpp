@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ApplicationTitle.h"
+#include "ExecutableTitle.h"
 
 using namespace Qt::StringLiterals;
 

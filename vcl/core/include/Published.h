@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QObject>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,13 +19,13 @@ public:
         std::string name;
         std::string_view className;
         // Stores the control in the field; false when it is of another class.
-        std::function<bool(QObject*)> assign;
+        std::function<bool(TObject*)> assign;
     };
 
     template <class Control>
     Published& Field(std::string_view name, Control*& field) {
-        fields_.push_back({std::string(name), Control::ClassName, [&field](QObject* control) {
-                               field = qobject_cast<Control*>(control);
+        fields_.push_back({std::string(name), Control::ClassName, [&field](TObject* control) {
+                               field = dynamic_cast<Control*>(control);
                                return field != nullptr;
                            }});
         return *this;

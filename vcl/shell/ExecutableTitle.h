@@ -8,9 +8,9 @@
 
 namespace shell {
 
-// The title an application takes from the path of its executable: the file
-// name, cut before its first full stop, with every character after the first
-// in lower case. "/opt/PROGRAM.EXE" gives "Program", "my.tool.exe" gives "my".
+// The application title of the executable at `executablePath`, a path in the
+// platform's form, by the shared rule (ApplicationTitle.h) with the toolkit's
+// lower case. "/opt/PROGRAM.EXE" gives "Program", "my.tool.exe" gives "my".
 QString ApplicationTitle(QStringView executablePath);
 
 }  // namespace shell

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Summator developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "FormDefinition.h"
+
+class Published;
+
+namespace forms {
+
+struct FormWindow;
+
+// Builds the form's window as `definition`, read from `resource`, describes
+// it: makes the window of class `windowClass` hidden at its stored place and
+// outer size, creates each child control by its class name as a child of
+// it, sets the control's properties, stores it in the published field of its
+// name and binds its events to the published handlers they name; at the end
+// lays the form out for the window's density (AdaptToDensity). `className`
+// is the form's own class, which the definition must name.
+//
+// Throws EReadError, in the form "RESOURCE:LINE: Object.Property: what is
+// wrong", for a class, property, value, field or handler that is not known,
+// for a number out of range and for a published field that no object fills.
+void ReadForm(FormWindow& window, const wchar_t* windowClass, std::string_view className,
+              const FormObject& definition, std::string_view resource, const Published& published);
+
+// Lays the form's controls and fonts out for a display of `dpi` pixels per
+// inch, as a Linux desktop's build does: the fonts' heights follow the
+// density; where the text "0" then measures other than the definition's
+// TextHeight, every control's edges and each control's own font follow that
+// ratio, and the client area grows with them, never below its stored size.
+// Returns the outer size the window takes at that density.
+SIZE AdaptToDensity(FormWindow& window, int dpi);
+
+}  // namespace forms
