@@ -15,11 +15,11 @@
 #   3. scripts/test.sh, the second command, without a network and cut off
 #      from this machine's processes, displays and buses: on bookworm every
 #      stage; on trixie the stages of STAGES_TRIXIE (default: the format
-#      check, the build and every tier, the sanitizers and the package, each
-#      of which Debian 13 answers otherwise than Debian 12; Debian 12's
-#      fuzzer, other build types and Windows build stand for both, so that
-#      both releases end within 60 minutes on two busy cores; STAGES_TRIXIE=all
-#      runs every stage there too).
+#      check, the build and every tier, the sanitizers, the package and the
+#      Windows program under Wine, each of which Debian 13 answers otherwise
+#      than Debian 12; Debian 12's fuzzer and other build types stand for
+#      both, so that both releases end within 60 minutes on two busy cores;
+#      STAGES_TRIXIE=all runs every stage there too).
 # The roots' first two steps run side by side, each mostly waiting on the
 # archive; the test runs one after the other, since the timing tier runs
 # alone. Needs root (scripts/root.sh); installs mmdebstrap where it lacks.
@@ -30,7 +30,7 @@ cd "$(dirname "$0")/.."
 
 releases=("$@")
 [ ${#releases[@]} -gt 0 ] || releases=(bookworm trixie)
-read -r -a trixie_stages <<<"${STAGES_TRIXIE:-format default asan deb}"
+read -r -a trixie_stages <<<"${STAGES_TRIXIE:-format default asan deb windows}"
 [ "${trixie_stages[*]}" != all ] || trixie_stages=()
 roots=$PWD/build-roots
 started=$SECONDS

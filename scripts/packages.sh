@@ -68,8 +68,12 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev llvm xvfb xdotool x11-utils qt
 # From Debian 13 (Plasma 6) on, kwin's keystrokes on X11 go through a daemon
 # of their own, which the session starts (KDE Frameworks 5 start theirs
 # on the bus when first asked).
+# AT-SPI's definitions, which the bus fuzzer sends every object, come with
+# its bridge for GTK, named for the 64-bit time from Debian 13 on.
 if [ "$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID%%.*}")" -ge 13 ] 2>/dev/null; then
-    TEST_PACKAGES+=(kglobalacceld)
+    TEST_PACKAGES+=(kglobalacceld libatk-bridge2.0-0t64)
+else
+    TEST_PACKAGES+=(libatk-bridge2.0-0)
 fi
 
 # What scripts/package.sh needs on top of the build's and the tests' packages

@@ -9,7 +9,7 @@
 # What a user gets otherwise depends on the release of Qt (XS_QT_VERSION):
 # - Qt 6.4 reads the status once, as it starts: a bare toolkit window never
 #   hears a later reader (the canary: the day it does, the toolkit joins by
-#   itself and vcl/workarounds/AssistiveJoin may go), and with no reader the
+#   itself and vcl/qt/workarounds/AssistiveJoin may go), and with no reader the
 #   program stays off the bus.
 # - Qt 6.8 joins by itself, on the status's change, and on X11 as soon as it
 #   starts wherever the display names the accessibility bus (its launcher

@@ -4,7 +4,7 @@
 # The program stands once in the accessibility registry, as a screen reader's
 # list of applications shows it, under every platform theme: the toolkit's
 # entry alone, "summator (Qt)". Then a bare Qt window under GNOME's theme,
-# which GTK's own bridge lists a second time (vcl/workarounds/GtkBridge):
+# which GTK's own bridge lists a second time (vcl/qt/workarounds/GtkBridge):
 # once that case fails, the toolkit keeps GTK off the bus by itself.
 #   registry_entries_test.sh EXECUTABLE BARE_QT_WINDOW
 set -uo pipefail

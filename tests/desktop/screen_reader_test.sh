@@ -10,7 +10,7 @@
 # QT_FATAL_WARNINGS=1 as well. Then, on Qt 6.8 and later
 # (XS_QT_VERSION), a bare Qt error box, which Qt's bridge answers with a
 # warning for each of Orca's questions once it is gone: once that case fails,
-# the toolkit is quiet by itself (vcl/workarounds/BridgeWarnings).
+# the toolkit is quiet by itself (vcl/qt/workarounds/BridgeWarnings).
 #
 # Usage: screen_reader_test.sh PROGRAM BARE_QT_WINDOW
 # PROGRAM is the built program, whose file is named summator: the error box

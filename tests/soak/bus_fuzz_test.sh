@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-# Every method that the program's objects announce on the accessibility bus,
-# asked as any client may ask it (tests/support/bus_fuzzer.py): with every
-# extreme and with random arguments, on short texts and on a mebibyte. It
-# fails on a crash, an answer over 100 ms, a property told otherwise all at
-# once than alone, a sanitizer's report, or resident memory rising over
-# 64 MiB. Each run is bounded in calls and in time. A bare toolkit field
+# Every method of AT-SPI's definitions and every one that the program's
+# objects announce on the accessibility bus, sent to every object as any
+# client may (tests/support/bus_fuzzer.py): with every extreme and with
+# random arguments, wrong signatures, pipelined batches and paths with no
+# object, on short texts and on a mebibyte; and the messages that felled the
+# toolkit's bridge (tests/support/bus_refusals.py). It fails on a crash, an
+# answer over 100 ms, a refusal other than D-Bus defines, a property told
+# otherwise all at once than alone, a sanitizer's report, or resident memory
+# rising over 64 MiB. Each run is bounded in calls and in time. A bare toolkit field
 # still fails the first reading of all its properties: the day it answers,
-# the toolkit's bridge is mended there (vcl/workarounds/BusAnswers).
-#   bus_fuzz_test.sh EXECUTABLE BARE_FIELD
+# the toolkit's bridge is mended there (vcl/qt/workarounds/BusAnswers).
+#   bus_fuzz_test.sh EXECUTABLE BARE_FIELD [--sanitized]
 set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
@@ -17,8 +20,17 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$here/../support/summator.sh"
 
-[ $# -eq 2 ] || summator_usage "EXECUTABLE BARE_FIELD"
+{ [ $# -ge 2 ] && [ $# -le 3 ]; } || summator_usage "EXECUTABLE BARE_FIELD [--sanitized]"
 summator_setup "$1" --bare "$2"
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
+# Under the sanitizers each call costs several times more: fewer calls, so
+# that the run stays within two minutes on two cores.
+short_run=(120 12000)
+long_run=(150 6000)
+if [ "${3:-}" = --sanitized ]; then
+    short_run=(60 7000)
+    long_run=(45 3000)
+fi
 
 limit_ms=100
 memory_mib=64
@@ -33,11 +45,11 @@ fuzz() {
     /usr/bin/python3 "$XS_SUPPORT/bus_fuzzer.py" "$XS_PID" "$1" "$2" "$limit_ms" "$memory_mib" \
         "$seed" "${@:3}" >"$XS_DIR/fuzz.out" 2>"$XS_DIR/fuzz.err"
     local status=$?
-    local calls slow lost wrong slowest changing rise
-    read -r calls slow lost wrong slowest changing rise <"$XS_DIR/fuzz.out"
+    local calls slow lost wrong slowest changing rise batches batch
+    read -r calls slow lost wrong slowest changing rise batches batch <"$XS_DIR/fuzz.out"
     printf '%s calls, %s slow, %s lost, %s wrong, the slowest question %s ms, change %s ms,' \
         "$calls" "$slow" "$lost" "$wrong" "$slowest" "$changing"
-    printf ' memory up %s MiB\n' "$rise"
+    printf ' memory up %s MiB, %s batches, the slowest %s ms\n' "$rise" "$batches" "$batch"
     tail -n +2 "$XS_DIR/fuzz.out" | sed 's/^/  /'
     xs_expect "the fuzzer's verdict" 0 "$status"
     xs_running || xs_fail "the program has gone"
@@ -56,7 +68,7 @@ short_texts() {
     start
     set_field "$first" "12 34"
     set_field "$second" '$FF'
-    fuzz 120 12000
+    fuzz "${short_run[@]}"
     still_answers
 }
 
@@ -65,7 +77,7 @@ mebibyte() {
     sentences "$text" 1048576
     start
     xs_paste_file "$first" "$text" 1048576
-    fuzz 150 6000 --keep-text --change-limit-ms=1000
+    fuzz "${long_run[@]}" --keep-text --change-limit-ms=1000
     still_answers
 }
 
@@ -98,7 +110,63 @@ PYTHON
         xs_fail "a bare field answers GetAll now: the toolkit's bridge may be mended"
 }
 
+# The messages that felled the toolkit's bridge, and their like, each refused
+# as D-Bus defines, at once.
+refusals() {
+    start
+    /usr/bin/python3 "$XS_SUPPORT/bus_refusals.py" "$XS_PID" "$limit_ms" >"$XS_DIR/refusals.out" 2>&1
+    local status=$?
+    sed 's/^/  /' "$XS_DIR/refusals.out"
+    xs_expect "the refusals' verdict" 0 "$status"
+    still_answers
+}
+
+# The toolkit's fault: a bare field's root, asked for its box without the
+# box's coordinate kind, reads the argument that is not there and falls (or,
+# under AddressSanitizer, reports it). The day it refuses, the bridge checks
+# what it reads.
+bare_root_falls() {
+    xs_start_program "$bare"
+    local answer
+    answer=$(/usr/bin/python3 "$XS_SUPPORT/bus_refusals.py" "$XS_PID" 1000 --bare 2>&1)
+    printf 'a bare field, GetExtents without its argument on the root: %s\n' "$answer"
+    if [ "$answer" != "no answer" ] && xs_running &&
+        ! grep -q 'Sanitizer' "$XS_LOG"; then
+        xs_fail "a bare root answers GetExtents without its argument: the bridge may be mended"
+    fi
+}
+
+# huge_message: after one message of 100 MiB, does the program started last
+# answer?
+huge_message() {
+    /usr/bin/python3 "$XS_SUPPORT/bus_refusals.py" "$XS_PID" 1000 --huge 2>&1
+}
+
+# Qt 6.4's connection stops reading once 63 MiB wait in it
+# (vcl/qt/workarounds/BusBacklog.h); the program's goes on, a bare field's
+# stops: the day it answers, the bound may stay. Qt 6.8's reads on, and the
+# fix stands aside there.
+still_answers_after_100_mib() {
+    local answer bare_answer="no answer"
+    case $qt_version in
+        6.[4-7].*) ;;
+        *) bare_answer=answered ;;
+    esac
+    start
+    answer=$(huge_message)
+    xs_expect "the program after a message of 100 MiB" answered "$answer"
+    xs_stop_program
+    xs_start_program "$bare"
+    answer=$(huge_message)
+    printf 'a bare field after a message of 100 MiB: %s\n' "$answer"
+    [ "$answer" = "$bare_answer" ] ||
+        xs_fail "a bare field of Qt $qt_version: '$answer' after 100 MiB, not '$bare_answer'"
+}
+
+xs_run_case "the messages that felled the bridge, refused" refusals
+xs_run_case "a message of 100 MiB leaves the tree answering" still_answers_after_100_mib
 xs_run_case "every method on short texts" short_texts
 xs_run_case "every method on a mebibyte" mebibyte
 xs_run_case "a bare field fails GetAll (the toolkit's fault)" bare_field_falls
+xs_run_case "a bare root falls at a missing argument (the toolkit's fault)" bare_root_falls
 xs_finish

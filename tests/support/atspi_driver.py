@@ -77,6 +77,11 @@ Acting (each replies with what the program answered, true or false):
     insert CONTROL POSITION TEXT LENGTH
                           inserts LENGTH characters of TEXT at POSITION, LENGTH
                           as the client gives it, whatever the text's own
+    delete CONTROL START END
+    cut CONTROL START END deletes (cuts to the clipboard) the characters from START
+                          to END; each of these replies true or false, as done
+    paste_at CONTROL POSITION
+                          pastes the clipboard's text at POSITION
 
 Positions: Qt reports extents in device-independent pixels, X works in device
 pixels (they differ when QT_SCALE_FACTOR is set). The driver maps a control's
@@ -425,6 +430,23 @@ class Driver:
         done = Atspi.EditableText.insert_text(accessible, int(position), text, int(length))
         self.answered_in = time.monotonic() - began
         return [answer(done)]
+
+    def editable(self, control):
+        accessible, _ = self.find(control)
+        if accessible.get_editable_text_iface() is None:
+            raise Failure(f"{control} has no editable text")
+        return accessible
+
+    def cmd_delete(self, control, start, end):
+        return [answer(Atspi.EditableText.delete_text(self.editable(control), int(start),
+                                                      int(end)))]
+
+    def cmd_cut(self, control, start, end):
+        return [answer(Atspi.EditableText.cut_text(self.editable(control), int(start),
+                                                   int(end)))]
+
+    def cmd_paste_at(self, control, position):
+        return [answer(Atspi.EditableText.paste_text(self.editable(control), int(position)))]
 
     def cmd_timed(self, command, *args):
         handler = getattr(self, "cmd_" + command, None)

@@ -1,12 +1,17 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-"""Asks a running program, on the accessibility bus, every method that its
-objects announce in their introspection data, with random and extreme
-arguments, as any client on the bus may: offsets and lengths across the whole
-int32 range, every boundary and coordinate kind and invalid ones, empty and
-long strings, and calls with the wrong arguments. Properties are read one by
-one and all at once, and the two must agree.
+"""Asks a running program, on the accessibility bus, every method of every
+interface of AT-SPI's definitions (as libatk-bridge ships them) and every one
+its objects announce in their introspection data, on every object, the root
+included, with random and extreme arguments, as any client on the bus may:
+offsets and lengths across the whole int32 range, every boundary and
+coordinate kind and invalid ones, empty and long strings, calls with the
+wrong arguments, pipelined batches and paths where no object is. Properties
+are read one by one and all at once, and the two must agree. A method the
+object does not announce must be refused at once by the definitions of
+D-Bus: UnknownInterface, UnknownMethod, InvalidArgs for arguments other than
+the method's, UnknownObject at a path with no object.
 
     bus_fuzzer.py PID SECONDS CALLS LIMIT_MS MEMORY_MIB [SEED] [--keep-text]
                   [--change-limit-ms=MS] [--skip=METHOD,...]
@@ -23,7 +28,8 @@ for the field to have redrawn itself; such a request may take
 line of counts: CALLS, SLOW (answered after LIMIT_MS), LOST (no answer: the
 program hung or died), WRONG (GetAll against Get), the slowest question's and
 the slowest change's ms, and the rise of the program's resident memory in MiB; then one line for each fault
-(the first twenty). It exits 1 when any call was slow or lost, an answer wrong,
+(the first twenty); WRONG counts, besides, every refusal not as above and
+every batch not answered whole within LIMIT_MS for each of its calls. It exits 1 when any call was slow or lost, an answer wrong,
 the program gone, or its memory rose by over MEMORY_MIB.
 
 Left alone, so that the program stays as it is to be asked: the actions of
@@ -31,7 +37,9 @@ push buttons (one of them ends the program, another one opens the error box),
 asked only with indices that name no action.
 """
 
+import glob
 import random
+import re
 import sys
 import time
 import xml.etree.ElementTree as ElementTree
@@ -48,11 +56,39 @@ EDGES = [INT32[0], INT32[0] + 1, -1000000000, -65536, -3, -2, -1, 0, 1, 2, 3, 7,
          1000000000, INT32[1] - 1, INT32[1]]
 UNSIGNED = [0, 1, 2, 3, 4, 5, 6, 7, 8, 255, 65536, 2**31, 2**32 - 1]
 TIMEOUT_MS = 5000
+ERROR = "org.freedesktop.DBus.Error."
+# Paths where no object is, beside the objects' own.
+NO_OBJECTS = ["/org/a11y/atspi/accessible", "/org/a11y/atspi/accessible/0",
+              "/org/a11y/atspi/accessible/4294967295", "/org/a11y/atspi/accessible/abc",
+              "/org/a11y/atspi/accessible/root/1", "/org/a11y/atspi/accessible/root_"]
+# The interfaces every D-Bus object has, which no AT-SPI object announces.
+STANDARD = {"org.freedesktop.DBus.Properties", "org.freedesktop.DBus.Introspectable",
+            "org.freedesktop.DBus.Peer"}
 SKIPPED = set()
 # The requests that make a field change and redraw itself.
 CHANGES = {"SetCaretOffset", "AddSelection", "RemoveSelection", "SetSelection", "ScrollSubstringTo",
            "ScrollSubstringToPoint", "SetTextContents", "InsertText", "CopyText", "CutText",
            "DeleteText", "PasteText", "GrabFocus", "DoAction", "Set", "ScrollTo", "ScrollToPoint"}
+
+
+def definitions():
+    """AT-SPI's interfaces as its bridge for GTK ships them: of each, its
+    methods and their arguments' types, {interface: {method: [type, ...]}}."""
+    found = {}
+    for library in sorted(glob.glob("/usr/lib/*/libatk-bridge-2.0.so.0")):
+        with open(library, "rb") as binary:
+            data = binary.read()
+        for block in re.findall(rb'<interface name="org\.a11y\.atspi\.[^"]+">.*?</interface>',
+                                data, re.S):
+            node = ElementTree.fromstring(block.decode())
+            methods = {}
+            for method in node.iter("method"):
+                methods[method.get("name")] = [a.get("type") for a in method.iter("arg")
+                                               if a.get("direction", "in") == "in"]
+            found[node.get("name")] = methods
+        if found:
+            return found
+    raise SystemExit("AT-SPI's definitions are not found: install libatk-bridge2.0-0")
 
 
 def resident_mib(pid):
@@ -94,6 +130,11 @@ class Fuzzer:
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
         self.name = self.program_name()
         self.length = 0
+        # Of each object introspected: {interface: {method: signature}}.
+        self.announced = {}
+        self.defined = definitions()
+        self.batches = 0
+        self.slowest_batch = 0.0
 
     def fault(self, text):
         if len(self.faults) < 20:
@@ -119,8 +160,27 @@ class Fuzzer:
         return self.calls >= self.most or time.monotonic() > self.deadline
 
     # One call, timed; None when the program answered with an error.
+    def refusal(self, path, interface, method, signature):
+        """The error the call must get by D-Bus's definitions, or None where
+        the object announces it (or it is the connection's own)."""
+        if path in NO_OBJECTS:
+            return "UnknownObject"
+        announced = self.announced.get(path)
+        if announced is None or interface in STANDARD:
+            return None
+        if interface not in announced:
+            return "UnknownInterface"
+        if method not in announced[interface]:
+            return "UnknownMethod"
+        if signature != announced[interface][method]:
+            return "InvalidArgs"
+        return None
+
     def call(self, path, interface, method, signature, args, what):
-        reply = self.timed_call(path, interface, method, signature, args, what)
+        refusal = self.refusal(path, interface, method, signature)
+        reply = self.timed_call(path, interface, method, signature, args, what, refusal=refusal)
+        if refusal is not None:
+            return reply
         if method in CHANGES:
             # Until the field has done what it was asked, and redrawn: a long
             # text is drawn at the window's next update, a few ms later.
@@ -130,7 +190,8 @@ class Fuzzer:
                             f"{what}, then settled", limit=10.0)
         return reply
 
-    def timed_call(self, path, interface, method, signature, args, what, limit=None):
+    def timed_call(self, path, interface, method, signature, args, what, limit=None,
+                   refusal=None):
         if limit is None:
             limit = self.change_limit if method in CHANGES else self.limit
         self.calls += 1
@@ -141,11 +202,18 @@ class Fuzzer:
                                        Gio.DBusCallFlags.NO_AUTO_START, TIMEOUT_MS, None)
         except GLib.Error as error:
             reply = None
+            remote = Gio.DBusError.get_remote_error(error) or ""
             if (error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT)
-                    or "NoReply" in (Gio.DBusError.get_remote_error(error) or "")
-                    or not alive(self.pid)):
+                    or "NoReply" in remote or not alive(self.pid)):
                 self.lost += 1
                 self.fault(f"{what}: no answer ({error.message})")
+            elif refusal is not None and remote != ERROR + refusal:
+                self.wrong += 1
+                self.fault(f"{what}: refused as {remote}, not {refusal}")
+        else:
+            if refusal is not None:
+                self.wrong += 1
+                self.fault(f"{what}: answered {reply.print_(False)[:60]}, not {refusal}")
         spent = time.monotonic() - began
         if method in CHANGES:
             self.slowest_change = max(self.slowest_change, spent)
@@ -196,6 +264,12 @@ class Fuzzer:
             return GLib.Variant("i", self.number())
         if kind == "a":
             return []
+        if kind == "(":
+            return tuple(self.value(t) for t in self.split(signature[1:-1]))
+        if kind == "y":
+            return self.random.randint(0, 255)
+        if kind == "g":
+            return ""
         raise ValueError(signature)
 
     @staticmethod
@@ -240,6 +314,8 @@ class Fuzzer:
                 methods.append((method.get("name"), types))
             properties = [p.get("name") for p in node.iter("property")]
             interfaces.append((node.get("name"), methods, properties))
+        self.announced[path] = {name: {m: "".join(t) for m, t in methods}
+                                for name, methods, _ in interfaces}
         return interfaces
 
     def children(self, path):
@@ -327,19 +403,69 @@ class Fuzzer:
             args = self.arguments(types)
         self.call(path, interface, method, "".join(types), args,
                   f"{what}{tuple(a if not isinstance(a, str) else len(a) for a in args)}")
-        # The wrong arguments: none, or one too many.
+        # The wrong arguments: none, one too many, or the last one dropped.
         if self.random.random() < 0.1:
             if types:
                 self.call(path, interface, method, "", [], f"{what} without arguments")
-            else:
-                self.call(path, interface, method, "i", [self.number()],
-                          f"{what} with an argument too many")
+                self.call(path, interface, method, "".join(types[:-1]),
+                          self.arguments(types[:-1]), f"{what} without its last argument")
+            wrong = types + ["i"]
+            self.call(path, interface, method, "".join(wrong), self.arguments(wrong),
+                      f"{what} with an argument too many")
+
+    def batch(self, plans, size):
+        """SIZE calls sent at once, without waiting for any answer; every one
+        must be answered, the whole batch within LIMIT_MS a call."""
+        context = GLib.MainContext.default()
+        left = [size]
+
+        def answered(connection, result, _):
+            try:
+                connection.call_finish(result)
+            except GLib.Error:
+                pass
+            left[0] -= 1
+
+        began = time.monotonic()
+        for _ in range(size):
+            path, interface, method, types, _button = self.random.choice(plans)
+            if method in CHANGES or (interface, method) == ("org.a11y.atspi.Action", "DoAction"):
+                interface, method, types = "org.a11y.atspi.Accessible", "GetRole", []
+            body = GLib.Variant(f"({''.join(types)})", tuple(self.arguments(types))) if types \
+                else None
+            self.bus.call(self.name, path, interface, method, body, None,
+                          Gio.DBusCallFlags.NO_AUTO_START, TIMEOUT_MS, None, answered, None)
+        self.calls += size
+        self.batches += 1
+        while left[0] > 0 and time.monotonic() - began < size * TIMEOUT_MS / 1000:
+            context.iteration(True)
+        spent = time.monotonic() - began
+        self.slowest_batch = max(self.slowest_batch, spent)
+        if left[0] > 0:
+            self.lost += left[0]
+            self.fault(f"a batch of {size}: {left[0]} not answered")
+        elif spent > size * self.limit:
+            self.slow += 1
+            self.fault(f"a batch of {size}: {spent * 1000:.0f} ms")
+
+    def nowhere(self):
+        """A defined method at a path where no object is."""
+        interface = self.random.choice(sorted(self.defined))
+        methods = self.defined[interface]
+        if not methods:
+            return
+        method = self.random.choice(sorted(methods))
+        types = methods[method]
+        path = self.random.choice(NO_OBJECTS)
+        self.call(path, interface, method, "".join(types), self.arguments(types),
+                  f"{path} {interface}.{method}")
 
     def run(self):
         idle = resident_mib(self.pid)
         peak = idle
         objects = self.objects()
         plans = []
+        refused = []
         for path in objects:
             interfaces = self.introspect(path)
             button = self.role_name(path) == "push button"
@@ -350,8 +476,20 @@ class Fuzzer:
                     if method in SKIPPED:
                         continue
                     plans.append((path, interface, method, types, button))
+            # Every defined method that the object does not announce as
+            # defined, which it must refuse.
+            for interface, methods in self.defined.items():
+                for method, types in methods.items():
+                    if self.refusal(path, interface, method, "".join(types)) is not None:
+                        refused.append((path, interface, method, types, button))
         if not plans:
             self.fault("no methods announced")
+        for path, interface, method, types, button in refused:
+            if self.done() or not alive(self.pid):
+                break
+            self.ask(path, interface, method, types, button)
+        for path in NO_OBJECTS:
+            self.call(path, "org.a11y.atspi.Accessible", "GetRole", "", [], f"{path} GetRole")
         shrinking = {"SetTextContents", "DeleteText", "CutText", "PasteText"}
         later = [p for p in plans if self.keep_text and p[2] in shrinking]
         plans = [p for p in plans if p not in later]
@@ -361,10 +499,17 @@ class Fuzzer:
             self.length = self.text_length(plan[0])
             self.extremes(*plan)
         while plans and not self.done() and alive(self.pid):
-            path, interface, method, types, button = self.random.choice(plans)
+            # Mostly what the objects announce, where their answers vary.
+            chosen = refused if refused and self.random.random() < 0.2 else plans
+            path, interface, method, types, button = self.random.choice(chosen)
             if self.random.random() < 0.05 or self.length == 0:
                 self.length = self.text_length(path)
             self.ask(path, interface, method, types, button)
+            chance = self.random.random()
+            if chance < 0.02:
+                self.nowhere()
+            elif chance < 0.025:
+                self.batch(plans + refused, self.random.choice([10, 100, 1000]))
             if self.calls % 50 == 0:
                 peak = max(peak, resident_mib(self.pid))
         for plan in later:
@@ -382,7 +527,8 @@ class Fuzzer:
             peak = max(peak, resident_mib(self.pid))
         rise = peak - idle
         print(f"{self.calls} {self.slow} {self.lost} {self.wrong} {self.slowest * 1000:.1f} "
-              f"{self.slowest_change * 1000:.1f} {rise:.1f}")
+              f"{self.slowest_change * 1000:.1f} {rise:.1f} {self.batches} "
+              f"{self.slowest_batch * 1000:.1f}")
         for fault in self.faults:
             print(fault)
         if gone:

@@ -125,8 +125,14 @@ the_error_box_can_be_neither_minimised_nor_maximised() {
         until grep -q 'window state:' "$spy_log"; do
             xs_tick told || xs_fail "no state of the box is told"
         done
+        local told_before
+        told_before=$(grep -c 'window state:' "$spy_log")
         xdotool windowminimize "$box_window" || xs_fail "cannot ask to minimise the box"
-        until grep -q 'window state: Iconic' "$spy_log"; do
+        # xprop reads the state as it hears of each change, and on a busy
+        # machine may read it only once the box is back: the manager's two
+        # changes, to Iconic and back to Normal, show that it was minimised.
+        until grep -q 'window state: Iconic' "$spy_log" ||
+            [ "$(grep -c 'window state:' "$spy_log")" -ge $((told_before + 2)) ]; do
             xs_tick minimised || xs_fail "$manager never minimised the box"
         done
         until [ "$(wm_state "$box_window")" = "Normal IsViewable" ] &&

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -108,6 +110,107 @@ TEST(TEditPaste, TheContextMenusPasteIsTheBoundedOne) {
     EXPECT_TRUE(QToolTip::isVisible());
     shown->close();
     QToolTip::hideText();
+}
+
+}  // namespace
+
+namespace {
+
+QString Digits(qsizetype count) {
+    return QString(count, QLatin1Char('7'));
+}
+
+// A letter with `marks` combining acute accents on it: the costliest text to
+// lay out, each mark shaped with all the marks before it.
+QString Accented(qsizetype marks) {
+    return QStringLiteral("a") + QString(marks, QChar(0x0301));
+}
+
+QString Emoji(qsizetype count) {
+    QString emoji;
+    for (qsizetype i = 0; i < count; ++i) {
+        emoji += QString::fromUcs4(U"\U0001F600", 1);
+    }
+    return emoji;
+}
+
+enum class Way { Paste, Key, InputMethod, Write };
+
+struct WayInRow {
+    std::string name;
+    QString before;
+    Way way;
+    QString added;
+    bool taken;
+};
+
+void Enter(TEdit& edit, Way way, const QString& added) {
+    switch (way) {
+        case Way::Paste:
+            QGuiApplication::clipboard()->setText(added);
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            return;
+        case Way::Key: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, added);
+            QCoreApplication::sendEvent(&edit, &press);
+            return;
+        }
+        case Way::InputMethod: {
+            QInputMethodEvent committed;
+            committed.setCommitString(added);
+            QCoreApplication::sendEvent(&edit, &committed);
+            return;
+        }
+        case Way::Write:
+            static_cast<workarounds::WritableField&>(edit).WriteText(edit.QLineEdit::text() +
+                                                                     added);
+            return;
+    }
+}
+
+// Every way text comes in has the one bound, counted in what the text costs
+// to lay out: a combining mark as 64 Latin or Cyrillic characters, a
+// character beyond the alphabets up to Armenian as 10. Where the addition goes beyond it, the text
+// stays as it was.
+TEST(TEditBound, EveryWayInHasTheOneBound) {
+    constexpr qsizetype bound = TEdit::LongestPastedText;
+    // The most marks within the bound on their letter, which leaves room
+    // for less than one mark more.
+    constexpr qsizetype marks = (bound - 1) / 64;
+    const std::vector<WayInRow> rows = {
+        {"a paste of digits up to the bound", QString(), Way::Paste, Digits(bound), true},
+        {"a paste of marks up to the bound", QString(), Way::Paste, Accented(marks), true},
+        {"a paste of one mark more", QString(), Way::Paste, Accented(marks + 1), false},
+        {"a paste of emoji beyond the bound", QString(), Way::Paste, Emoji(bound / 10 + 1), false},
+        {"a paste of emoji up to the bound", QString(), Way::Paste, Emoji(bound / 10), true},
+        {"a paste of Cyrillic up to the bound", QString(), Way::Paste,
+         QString(bound, QChar(0x0421)), true},
+        {"a key below the bound", Digits(bound - 1), Way::Key, QStringLiteral("1"), true},
+        {"a key at the bound", Digits(bound), Way::Key, QStringLiteral("1"), false},
+        {"a digit typed on the marks", Accented(marks), Way::Key, QStringLiteral("1"), true},
+        {"a mark typed on the marks", Accented(marks), Way::Key, QString(QChar(0x0301)), false},
+        {"an input method below the bound", Digits(bound - 1), Way::InputMethod,
+         QStringLiteral("x"), true},
+        {"an input method at the bound", Digits(bound), Way::InputMethod, QStringLiteral("x"),
+         false},
+        {"a write up to the bound", QString(), Way::Write, Digits(bound), true},
+        {"a write beyond the bound", QString(), Way::Write, Digits(bound + 1), false},
+        {"a write of marks beyond the bound", QString(), Way::Write, Accented(marks + 1), false},
+    };
+    for (const WayInRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TEdit edit;
+        edit.show();
+        edit.setFocus();
+        static_cast<workarounds::WritableField&>(edit).WriteText(row.before);
+        ASSERT_EQ(edit.QLineEdit::text().size(), row.before.size());
+        edit.end(false);
+        Enter(edit, row.way, row.added);
+        const QString expected = row.taken ? row.before + row.added : row.before;
+        EXPECT_EQ(edit.QLineEdit::text().size(), expected.size());
+        EXPECT_TRUE(edit.QLineEdit::text() == expected);
+        QToolTip::hideText();
+    }
 }
 
 }  // namespace

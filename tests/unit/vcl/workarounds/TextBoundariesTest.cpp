@@ -216,7 +216,7 @@ namespace {
 // signs after it included; a word end runs from the end before it; a
 // character is one code point; the one line is the whole text. An offset of
 // -1 is the end; one beyond the text has no unit.
-enum class Question { At, Before, After, Around };
+enum class Question { At, Before, After, StringAt };
 
 struct Definition {
     std::string name;
@@ -253,9 +253,17 @@ const std::vector<Definition> Definitions = {
     {"word end after 0", u"12 34"_s, Unit::Word, End, Question::After, 0, 2, 5, u" 34"_s},
     {"word end before 3", u"12 34"_s, Unit::Word, End, Question::Before, 3, 0, 2, u"12"_s},
     {"word end after the last", u"12 34"_s, Unit::Word, End, Question::After, 4, 5, 5, u""_s},
-    {"the word at 0", u"12 34"_s, Unit::Word, Start, Question::Around, 0, 0, 2, u"12"_s},
-    {"the word at a space", u"12 34"_s, Unit::Word, Start, Question::Around, 2, 0, 2, u"12"_s},
-    {"the word at 3", u"12 34"_s, Unit::Word, Start, Question::Around, 3, 3, 5, u"34"_s},
+    {"the word's string at 0", u"12 34"_s, Unit::Word, Start, Question::StringAt, 0, 0, 3,
+     u"12 "_s},
+    {"the word's string at a space", u"12 34"_s, Unit::Word, Start, Question::StringAt, 2, 0, 3,
+     u"12 "_s},
+    {"the word's string at 3", u"12 34"_s, Unit::Word, Start, Question::StringAt, 3, 3, 5, u"34"_s},
+    {"the word's string of $FF", u"$FF"_s, Unit::Word, Start, Question::StringAt, 0, 0, 1, u"$"_s},
+    {"the character's string under a mark", u"e\u0301x"_s, Unit::Character, Start,
+     Question::StringAt, 1, 1, 2, u"\u0301"_s},
+    {"the line's string", u"12 34"_s, Unit::Line, Start, Question::StringAt, 4, 0, 5, u"12 34"_s},
+    {"the word's string beyond the end", u"12 34"_s, Unit::Word, Start, Question::StringAt, 6, -1,
+     -1, u""_s},
     {"$ before hexadecimal digits, word start", u"$FF"_s, Unit::Word, Start, Question::At, 0, 0, 1,
      u"$"_s},
     {"hexadecimal digits, word start", u"$FF"_s, Unit::Word, Start, Question::At, 1, 1, 3, u"FF"_s},
@@ -313,8 +321,8 @@ const std::vector<Definition> Definitions = {
      u" 12"_s},
     {"sentence end before the second", u"Hi. 12"_s, Unit::Sentence, End, Question::Before, 5, 0, 3,
      u"Hi."_s},
-    {"the sentence at the space", u"Hi. 12"_s, Unit::Sentence, Start, Question::Around, 3, 0, 3,
-     u"Hi."_s},
+    {"the sentence's string at the space", u"Hi. 12"_s, Unit::Sentence, Start, Question::StringAt,
+     3, 0, 4, u"Hi. "_s},
     {"the line", u"12 34"_s, Unit::Line, Start, Question::At, 2, 0, 5, u"12 34"_s},
     {"the line, by its end", u"12 34"_s, Unit::Line, End, Question::At, 0, 0, 5, u"12 34"_s},
     {"before the line", u"12 34"_s, Unit::Line, Start, Question::Before, 2, 0, 0, u""_s},
@@ -337,8 +345,8 @@ TEST(TextBoundaries, FollowTheAssistiveTechnologiesDefinitions) {
             case Question::After:
                 span = text.After(row.offset, row.unit, row.edge);
                 break;
-            case Question::Around:
-                span = text.Around(row.offset, row.unit);
+            case Question::StringAt:
+                span = text.StringAt(row.offset, row.unit);
                 break;
         }
         EXPECT_EQ(span, (Span{row.start, row.end}));
@@ -357,7 +365,7 @@ TEST(TextBoundaries, FindTheEdgesOfALongTextAsOfAShortOne) {
     EXPECT_EQ(long_.At(49999, Unit::Word, Start), (Span{49999, 50003})) << "12 $";
     EXPECT_EQ(long_.At(49999, Unit::Word, End), (Span{49997, 50001})) << ". 12";
     EXPECT_EQ(long_.At(50001, Unit::Sentence, End), (Span{49998, 50009})) << " 12 $FF Hi.";
-    EXPECT_EQ(long_.Around(50003, Unit::Word), (Span{50003, 50005})) << "FF";
+    EXPECT_EQ(long_.StringAt(50003, Unit::Word), (Span{50003, 50006})) << "FF ";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "CaretBlink.h"
+#include "TextCost.h"
 #include "Utf8.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -37,7 +39,19 @@ void TEdit::SetText(std::string_view text) {
 }
 
 void TEdit::WriteText(const QString& text) {
-    QLineEdit::setText(text);
+    if (TextCost(text, LongestPastedText) <= LongestPastedText) {
+        QLineEdit::setText(text);
+    }
+}
+
+bool TEdit::PasteAt(qsizetype index) {
+    if (isReadOnly()) {
+        return false;
+    }
+    const QString before = QLineEdit::text();
+    setCursorPosition(static_cast<int>(index));
+    PasteWithin(QClipboard::Clipboard);
+    return QLineEdit::text() != before;
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -55,16 +69,33 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     UpdateCaretBlink();
 }
 
-bool TEdit::Admits(qsizetype pasted) {
-    const qsizetype kept = QLineEdit::text().size() - selectedText().size();
-    if (pasted <= LongestPastedText - kept) {
+bool TEdit::Fits(QStringView added) const {
+    const QString text = QLineEdit::text();
+    const QStringView whole(text);
+    qsizetype from = text.size();
+    qsizetype to = text.size();
+    if (hasSelectedText()) {
+        from = selectionStart();
+        to = selectionEnd();
+    } else {
+        from = to = cursorPosition();
+    }
+    const qsizetype bound = LongestPastedText;
+    const qsizetype kept = TextCost(whole.first(from), bound) + TextCost(whole.sliced(to), bound);
+    return kept <= bound && TextCost(added, bound) <= bound - kept;
+}
+
+bool TEdit::Admits(QStringView pasted) {
+    if (Fits(pasted)) {
         return true;
     }
     const QLocale russian(QLocale::Russian);
-    const QString why =
-        QStringLiteral(
-            "Вставка не принята: в поле помещается не более %1 знаков, а вставлялось %2.")
-            .arg(russian.toString(LongestPastedText), russian.toString(pasted));
+    QString why = QStringLiteral(
+                      "Вставка не принята: в поле помещается не более %1 знаков, а вставлялось %2.")
+                      .arg(russian.toString(LongestPastedText), russian.toString(pasted.size()));
+    if (TextCost(pasted, LongestPastedText) > pasted.size()) {
+        why += QStringLiteral(" Знаки вне латиницы и диакритика считаются за несколько.");
+    }
     QApplication::beep();
     QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
     return false;
@@ -75,7 +106,7 @@ void TEdit::PasteWithin(QClipboard::Mode mode) {
         return;
     }
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (Admits(pasted.size())) {
+    if (Admits(pasted)) {
         // The toolkit's paste, which takes the clipboard's text again: an
         // undo step of its own, as it makes it.
         if (mode == QClipboard::Clipboard) {
@@ -92,14 +123,33 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // A typed character beyond the bound is refused, as a paste is.
+    if (const QString typed = event->text();
+        !typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly() && !Fits(typed)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // So is an input method's text; what it composes still shows.
+    if (!event->commitString().isEmpty() && !Fits(event->commitString())) {
+        QApplication::beep();
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composing);
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     // The toolkit pastes the X selection on the middle button's release.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() &&
-        !Admits(clipboard->text(QClipboard::Selection).size())) {
+        !Admits(clipboard->text(QClipboard::Selection))) {
         event->accept();
         return;
     }
@@ -128,7 +178,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TEdit::dropEvent(QDropEvent* event) {
     const QMimeData* dropped = event->mimeData();
-    if (dropped != nullptr && dropped->hasText() && !Admits(dropped->text().size())) {
+    if (dropped != nullptr && dropped->hasText() && !Admits(dropped->text())) {
         event->ignore();
         return;
     }

@@ -568,14 +568,8 @@ TextBoundaries::Span TextBoundaries::After(int offset, Unit unit, Edge edge) con
     return AtEdge(edge == Edge::Start ? at.end : at.end + 1, unit, edge);
 }
 
-TextBoundaries::Span TextBoundaries::Around(int offset, Unit unit) const {
-    if (!Valid(offset)) {
-        return {};
-    }
-    if (unit == Unit::Character) {
-        return AtEdge(offset, unit, Edge::Start);
-    }
-    return {StartAtOrBefore(offset, unit), EndAtOrAfter(offset, unit)};
+TextBoundaries::Span TextBoundaries::StringAt(int offset, Unit unit) const {
+    return At(offset, unit, Edge::Start);
 }
 
 }  // namespace workarounds

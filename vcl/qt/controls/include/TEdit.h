@@ -16,11 +16,14 @@
 // Entering it by any means but a left click selects all its text.
 //
 // A paste (Ctrl+V, Shift+Insert, the context menu's, the middle button's) or
-// a drop that would make the text longer than LongestPastedText characters
-// is refused whole: the text stays as it was, and a tooltip at the field
-// says so and why. The toolkit's line edit lays out and keeps an undo step
-// for every character, which at ten million takes a gigabyte and seconds a
-// key; below the bound each step stays within a second.
+// a drop that would make the text cost more than LongestPastedText Latin
+// characters to lay out (TextCost: a combining mark costs 64) is refused
+// whole: the text stays as it was, and a tooltip at the field says so and
+// why. So is, without the tooltip, a typed character, an input method's text
+// or an assistive technology's write beyond the bound: every way in has the
+// one bound. The toolkit's line edit lays out and keeps an undo step for
+// every character, which at ten million takes a gigabyte and seconds a key;
+// below the bound each key costs what it costs at a mebibyte of digits.
 class TEdit : public QLineEdit, public workarounds::WritableField, public TObject {
     Q_OBJECT
 
@@ -43,15 +46,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // The one way the text is written: SetText's and an assistive
     // technology's.
     void WriteText(const QString& text) override;
+    bool PasteAt(qsizetype index) override;
     void UpdateCaretBlink();
-    // Whether `pasted` in place of the selection keeps the text within the
-    // bound; where not, says so at the field.
-    bool Admits(qsizetype pasted);
+    // Whether `added` in place of the selection (at the caret, where none)
+    // keeps the text within the bound.
+    bool Fits(QStringView added) const;
+    // The same for a paste; where it does not, says so at the field.
+    bool Admits(QStringView pasted);
     // Pastes the clipboard's text, or refuses it.
     void PasteWithin(QClipboard::Mode mode);
 

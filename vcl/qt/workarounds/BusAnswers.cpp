@@ -24,11 +24,12 @@
 #include <QSet>
 #include <QWidget>
 #include <QXmlStreamReader>
-#include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
-#include <string>
 
+#include "BusBacklog.h"
+#include "BusEditAnswers.h"
 #include "BusTextAnswers.h"
 #include "ModalBlocking.h"
 
@@ -75,7 +76,11 @@ const QString NoObject = u"/org/a11y/atspi/null"_s;
 const QString BridgeConnection = u"a11y"_s;
 
 const QString Properties = u"org.freedesktop.DBus.Properties"_s;
+const QString Introspectable = u"org.freedesktop.DBus.Introspectable"_s;
 const QString InvalidArgs = u"org.freedesktop.DBus.Error.InvalidArgs"_s;
+const QString UnknownObject = u"org.freedesktop.DBus.Error.UnknownObject"_s;
+const QString UnknownInterface = u"org.freedesktop.DBus.Error.UnknownInterface"_s;
+const QString UnknownMethod = u"org.freedesktop.DBus.Error.UnknownMethod"_s;
 
 // The interfaces an object announces: each method's arguments, and each
 // property, and whether a client may set it.
@@ -157,6 +162,41 @@ const QHash<QString, QSet<QString>>& Requests() {
     return requests;
 }
 
+// A method of AT-SPI's that the toolkit's bridge of 6.4 serves, or the
+// program does, but does not announce: an object that announces its
+// interface announces it too, where a later bridge does not already.
+struct Unannounced {
+    QLatin1StringView interface;
+    QLatin1StringView name;
+    QLatin1StringView method;
+
+    static const std::array<Unannounced, 2>& All() {
+        static const std::array<Unannounced, 2> all = {{
+            {QLatin1StringView("org.a11y.atspi.Accessible"), QLatin1StringView("GetInterfaces"),
+             QLatin1StringView("    <method name=\"GetInterfaces\">\n"
+                               "      <arg direction=\"out\" type=\"as\"/>\n"
+                               "    </method>\n")},
+            {QLatin1StringView("org.a11y.atspi.Text"), QLatin1StringView(MoreTextMethodsName),
+             QLatin1StringView(MoreTextMethods)},
+        }};
+        return all;
+    }
+
+    void AddTo(QString& introspection) const {
+        const QString opening = u"<interface name=\""_s + interface + u"\">"_s;
+        const qsizetype at = introspection.indexOf(opening);
+        if (at < 0) {
+            return;
+        }
+        // Announced twice, a method's arguments would read as both.
+        const qsizetype end = introspection.indexOf(u"</interface>"_s, at);
+        const QString named = u"name=\""_s + name + u'"';
+        if (end > at && !QStringView(introspection).sliced(at, end - at).contains(named)) {
+            introspection.insert(end, method);
+        }
+    }
+};
+
 class BusFront : public QDBusVirtualObject {
 public:
     BusFront(QDBusVirtualObject* toolkit, QObject* parent)
@@ -169,55 +209,64 @@ public:
             return {};
         }
         QString introspection = toolkit_->introspect(path);
-        const QString text = u"<interface name=\"org.a11y.atspi.Text\">"_s;
-        if (const qsizetype at = introspection.indexOf(text); at >= 0) {
-            // Later versions of the toolkit announce them themselves (Qt 6.8
-            // does); announced twice, a method's arguments would read as both.
-            const qsizetype end = introspection.indexOf(u"</interface>"_s, at);
-            if (!QStringView(introspection)
-                     .sliced(at, end - at)
-                     .contains(QLatin1StringView(MoreTextMethodsName))) {
-                introspection.insert(end, QLatin1StringView(MoreTextMethods));
-            }
+        for (const Unannounced& unannounced : Unannounced::All()) {
+            unannounced.AddTo(introspection);
         }
         return introspection;
     }
 
+    // Every message is answered here by what the object announces; only one
+    // the bridge is known to answer rightly goes on to it.
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override {
+        if (message.type() != QDBusMessage::MethodCallMessage) {
+            return false;
+        }
+        const QString interface = message.interface();
+        const QString member = message.member();
         QAccessibleInterface* object = ObjectAt(message.path());
-        if (object == nullptr || message.type() != QDBusMessage::MethodCallMessage) {
-            return Pass(message, bus);
+        if (object == nullptr) {
+            return Refuse(message, bus, UnknownObject, u"No object at %1"_s.arg(message.path()));
+        }
+        if (interface == Introspectable) {
+            if (member != u"Introspect") {
+                return Refuse(message, bus, UnknownMethod,
+                              u"No method %1.%2"_s.arg(interface, member));
+            }
+            // The connection answers it, from introspect().
+            return false;
         }
         const QHash<QString, Announced>& announced = AnnouncedBy(message.path(), object);
-        const QString interface = message.interface();
         if (interface == Properties) {
             return AnswerProperties(*object, announced, message, bus);
         }
+        if (interface.isEmpty()) {
+            return Refuse(message, bus, UnknownMethod,
+                          u"%1 names no interface, which the object asks for"_s.arg(member));
+        }
         const auto found = announced.constFind(interface);
         if (found == announced.cend()) {
-            return Pass(message, bus);
+            return Refuse(message, bus, UnknownInterface,
+                          u"No interface %1 at %2"_s.arg(interface, message.path()));
         }
-        const auto method = found->methods.constFind(message.member());
+        const auto method = found->methods.constFind(member);
         if (method == found->methods.cend()) {
-            return Pass(message, bus);
+            return Refuse(message, bus, UnknownMethod, u"No method %1.%2"_s.arg(interface, member));
         }
         if (message.signature() != *method) {
-            bus.send(message.createErrorReply(InvalidArgs,
-                                              u"%1 takes (%2)"_s.arg(message.member(), *method)));
-            return true;
+            return Refuse(message, bus, InvalidArgs, u"%1 takes (%2)"_s.arg(member, *method));
         }
-        if (Requests().value(interface).contains(message.member()) && Held(*object)) {
+        if (Requests().value(interface).contains(member) && Held(*object)) {
             bus.send(message.createReply(QVariant(false)));
             return true;
         }
         if (interface == u"org.a11y.atspi.Text" && AnswerTextQuestion(*object, message, bus)) {
             return true;
         }
-        if (interface == u"org.a11y.atspi.EditableText" && message.member() == u"InsertText") {
-            Insert(*object, message, bus);
+        if (interface == u"org.a11y.atspi.EditableText") {
+            AnswerEditRequest(*object, message, bus);
             return true;
         }
-        if (interface == u"org.a11y.atspi.Action" && message.member() == u"DoAction") {
+        if (interface == u"org.a11y.atspi.Action" && member == u"DoAction") {
             const int index = message.arguments().at(0).toInt();
             const QStringList actions = QAccessibleBridgeUtils::effectiveActionNames(object);
             if (index < 0 || index >= actions.size() || Held(*object)) {
@@ -261,29 +310,20 @@ private:
     QHash<QString, Reading> readings_;
     qsizetype livingAtLastSweep_ = 0;
 
+    // Where the bridge declines what it announced, the connection's own
+    // answer would look for an object that is not there: the answer is here.
     bool Pass(const QDBusMessage& message, const QDBusConnection& bus) {
-        return toolkit_ != nullptr && toolkit_->handleMessage(message, bus);
+        if (toolkit_ != nullptr && toolkit_->handleMessage(message, bus)) {
+            return true;
+        }
+        return Refuse(message, bus, u"org.freedesktop.DBus.Error.Failed"_s,
+                      u"%1.%2 is not answered here"_s.arg(message.interface(), message.member()));
     }
 
-    // The bridge stretches the text to the length named before it inserts
-    // it; only as many characters as the text has are inserted here.
-    static void Insert(QAccessibleInterface& object, const QDBusMessage& message,
-                       const QDBusConnection& bus) {
-        QAccessibleEditableTextInterface* editable = object.editableTextInterface();
-        if (editable == nullptr) {
-            bus.send(message.createReply(QVariant(false)));
-            return;
-        }
-        const QVariantList arguments = message.arguments();
-        const QString text = arguments.at(1).toString();
-        const int length = arguments.at(2).toInt();
-        const std::u32string characters = text.toStdU32String();
-        const std::size_t kept =
-            length < 0 ? characters.size()
-                       : std::min(static_cast<std::size_t>(length), characters.size());
-        editable->insertText(arguments.at(0).toInt(),
-                             QString::fromStdU32String(characters.substr(0, kept)));
-        bus.send(message.createReply(QVariant(true)));
+    static bool Refuse(const QDBusMessage& message, const QDBusConnection& bus,
+                       const QString& error, const QString& why) {
+        bus.send(message.createErrorReply(error, why));
+        return true;
     }
 
     bool AnswerProperties(QAccessibleInterface& object, const QHash<QString, Announced>& announced,
@@ -296,6 +336,9 @@ private:
         if (member == u"GetAll" && signature == u"s") {
             QVariantMap values;
             const QString interface = arguments.at(0).toString();
+            if (!announced.contains(interface)) {
+                return Refuse(message, bus, UnknownInterface, u"No interface %1"_s.arg(interface));
+            }
             const Announced properties = announced.value(interface);
             for (auto property = properties.properties.cbegin();
                  property != properties.properties.cend(); ++property) {
@@ -309,14 +352,18 @@ private:
             return true;
         }
         if (!get && !set) {
-            bus.send(message.createErrorReply(
-                InvalidArgs, u"%1 of the properties takes other arguments"_s.arg(member)));
-            return true;
+            if (member != u"Get" && member != u"Set" && member != u"GetAll") {
+                return Refuse(message, bus, UnknownMethod,
+                              u"No method %1.%2"_s.arg(Properties, member));
+            }
+            return Refuse(message, bus, InvalidArgs,
+                          u"%1 of the properties takes other arguments"_s.arg(member));
         }
         const QString interface = arguments.at(0).toString();
         const QString name = arguments.at(1).toString();
-        const auto found = announced.value(interface).properties.constFind(name);
-        if (found == announced.value(interface).properties.cend()) {
+        const QHash<QString, bool> properties = announced.value(interface).properties;
+        const auto found = properties.constFind(name);
+        if (found == properties.cend()) {
             bus.send(message.createErrorReply(u"org.freedesktop.DBus.Error.UnknownProperty"_s,
                                               u"No property %1.%2"_s.arg(interface, name)));
             return true;
@@ -437,6 +484,7 @@ public:
             return;
         }
         qDBusRegisterMetaType<BusReference>();
+        LiftBusBacklogBound(bus);
         delete front_;
         front_ = new BusFront(registered, this);
         bus.unregisterObject(Objects, QDBusConnection::UnregisterNode);

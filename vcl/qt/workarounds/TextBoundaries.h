@@ -62,9 +62,11 @@ public:
     Span At(int offset, Unit unit, Edge edge) const;
     Span Before(int offset, Unit unit, Edge edge) const;
     Span After(int offset, Unit unit, Edge edge) const;
-    // From the start at or before the offset to the end at or after it: the
-    // word itself, without the spaces around it.
-    Span Around(int offset, Unit unit) const;
+    // The string at an offset as a granularity names it: from the start of
+    // the unit at the offset to the start of the next one, the spaces and
+    // signs after a word included (a word start at the offset and the next
+    // one after it); a character is the one code point.
+    Span StringAt(int offset, Unit unit) const;
 
 private:
     // Boundaries of one edge, as character offsets, within [0, Length()].

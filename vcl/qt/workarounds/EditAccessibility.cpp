@@ -213,11 +213,15 @@ public:
     QRect RangeBox(int startOffset, int endOffset) const override {
         const QString shown = edit()->displayText();
         const TextBoundaries units(shown);
-        const int start = std::clamp(startOffset, 0, units.Length());
-        const int end = std::clamp(endOffset, start, units.Length());
-        if (start == end) {
+        const int clampedStart = std::clamp(startOffset, 0, units.Length());
+        const int clampedEnd = std::clamp(endOffset, clampedStart, units.Length());
+        if (clampedStart == clampedEnd) {
             return {};
         }
+        // Whole characters as drawn, as a character's own box is: a mark
+        // has no glyph of its own, but its letter's.
+        const int start = units.At(clampedStart, TextBoundaries::Unit::Character).start;
+        const int end = units.At(clampedEnd - 1, TextBoundaries::Unit::Character).end;
         // The line's glyphs run from the range's first characters to its
         // last ones, whichever way each run of the line reads: the boxes of
         // the range's two ends hold the box of the whole range, and laying

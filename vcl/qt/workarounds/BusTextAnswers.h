@@ -24,8 +24,8 @@ bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& messag
                         const QDBusConnection& bus);
 
 // The text interface's methods that the toolkit's bridge of 6.4 does not
-// announce and the program answers, as introspection data; and their name
-// as it stands there, by which a bridge that announces them is known.
+// announce and the program answers, as introspection data; and its name, by
+// which a bridge that announces it is known.
 extern const char* const MoreTextMethods;
 extern const char* const MoreTextMethodsName;
 

@@ -217,7 +217,7 @@ const char* const MoreTextMethods =
     "      <arg direction=\"out\" type=\"i\" name=\"startOffset\"/>\n"
     "      <arg direction=\"out\" type=\"i\" name=\"endOffset\"/>\n"
     "    </method>\n";
-const char* const MoreTextMethodsName = "name=\"GetStringAtOffset\"";
+const char* const MoreTextMethodsName = "GetStringAtOffset";
 
 bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& message,
                         const QDBusConnection& bus) {
@@ -252,7 +252,7 @@ bool AnswerTextQuestion(QAccessibleInterface& object, const QDBusMessage& messag
         const auto unit = Granularity(arguments.at(1).toUInt());
         std::optional<Span> piece;
         if (whole.has_value() && unit.has_value()) {
-            piece = UnitsOf(*whole).Around(arguments.at(0).toInt(), *unit);
+            piece = UnitsOf(*whole).StringAt(arguments.at(0).toInt(), *unit);
         }
         ReplyPiece(bus, message, whole.value_or(QString()), piece);
         return true;
