@@ -5,12 +5,21 @@
 # only, and what Orca says checked line by line, moving through the fields'
 # texts by character, by word, to either end and selecting too.
 #
-# Usage: screen_reader_test.sh PROGRAM
+# The program's standard error holds no warning of the toolkit's bridge to
+# the bus, under Orca 48 as under Orca 43, and it starts under Orca with
+# QT_FATAL_WARNINGS=1 as well. Then, on Qt 6.8 and later
+# (XS_QT_VERSION), a bare Qt error box, which Qt's bridge answers with a
+# warning for each of Orca's questions once it is gone: once that case fails,
+# the toolkit is quiet by itself (vcl/qt/workarounds/BridgeWarnings).
+#
+# Usage: screen_reader_test.sh PROGRAM BARE_QT_WINDOW
 # PROGRAM is the built program, whose file is named summator: the error box
 # is captioned with its title, which is that name.
 
 set -u
-program=${1:?usage: screen_reader_test.sh PROGRAM}
+program=${1:?usage: screen_reader_test.sh PROGRAM BARE_QT_WINDOW}
+bare=${2:?usage: screen_reader_test.sh PROGRAM BARE_QT_WINDOW}
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR source=../support/screen_reader.sh
 . "$here/../support/screen_reader.sh"
@@ -162,5 +171,50 @@ sr_expect "Tab on to =" "= $button."
 sr_mark
 sr_key Tab Tab Return
 sr_program_ends 10 || sr_fail "Выход did not end the program"
+
+# The program ended by itself: all it wrote is in its log. (A busy Orca may
+# leave a key unanswered, which the toolkit tells apart: "keyEventError".)
+if grep -q '^qt\.accessibility\.atspi' "$SR_DIR/program.log"; then
+    SR_FAILED=$((SR_FAILED + 1))
+    printf 'FAIL: the bridge'"'"'s warnings on standard error (the first 10 lines):\n' >&2
+    grep '^qt\.accessibility\.atspi' "$SR_DIR/program.log" | head -n 10 | sed 's/^/    /' >&2
+else
+    SR_PASSED=$((SR_PASSED + 1))
+fi
+
+# Warnings made fatal: the program starts, where a warning as Orca
+# subscribes to the bus's events would end it.
+sr_mark
+sr_start_program env QT_FATAL_WARNINGS=1 "$program"
+sr_expect "the window opens with warnings fatal" "$frame" "${first#*:} text."
+if sr_gone "$SR_PROGRAM_PID"; then
+    SR_FAILED=$((SR_FAILED + 1))
+    printf 'FAIL: the program ended with warnings fatal: %s\n' "$(<"$SR_DIR/program.log")" >&2
+else
+    SR_PASSED=$((SR_PASSED + 1))
+fi
+sr_stop_program
+
+# The toolkit's fault, from Qt 6.8 on: a bare box, once dismissed, makes its
+# bridge warn as Orca asks of the box's objects.
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
+    sr_mark
+    sr_start_program "$bare" box
+    SR_BETWEEN="return" sr_expect "the bare box" "alert bare." "OK $button."
+    sr_mark
+    sr_key Return
+    warned() {
+        grep -q -F "qt.accessibility.atspi: Could not find accessible on path" \
+            "$SR_DIR/program.log"
+    }
+    if sr_wait_for 10 warned; then
+        SR_PASSED=$((SR_PASSED + 1))
+    else
+        SR_FAILED=$((SR_FAILED + 1))
+        printf 'FAIL: the toolkit'"'"'s fault: no warning after the bare box; it wrote:\n' >&2
+        sed 's/^/    /' "$SR_DIR/program.log" >&2
+    fi
+    sr_stop_program
+fi
 
 sr_finish

@@ -192,16 +192,34 @@ a_start_without_a_runtime_folder_says_nothing() {
 # destroyed: another program destroys the window (xdotool windowclose);
 # windowkill, xkill: another program kills the program's connection to the
 # display; killed: the X server the program runs on is killed, a server of
-# the case's own, since the others run on the shared one.
+# the case's own, since the others run on the shared one; unread: that, with
+# standard error a pipe that no one reads any more, where the line cannot go
+# but the status still tells.
 ends_without_its_window() {
-    local how=$1 line=$2 display=$DISPLAY server=""
+    local how=$1 line=$2 display=$DISPLAY server="" unread=""
+    if [ "$how" = unread ]; then
+        how=killed unread="$XS_DIR/unread.$BASHPID"
+        mkfifo "$unread" || xs_fail "no pipe"
+    fi
     if [ "$how" = killed ]; then
         xs_start_server "killed.$BASHPID" 1280x800x24
         server=$XS_SERVER display=$REPLY
     fi
     XS_LOG="$XS_DIR/program.$BASHPID.log"
-    DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON="" "$program" >/dev/null 2>"$XS_LOG" &
-    XS_PID=$!
+    if [ -n "$unread" ]; then
+        # Opened for reading and writing, it opens at once; the program is
+        # left alone at the writing end when it is closed.
+        local reader
+        exec {reader}<>"$unread"
+        DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON="" "$program" >/dev/null \
+            2>"$unread" {reader}>&- &
+        XS_PID=$!
+        exec {reader}>&-
+        : >"$XS_LOG"
+    else
+        DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON="" "$program" >/dev/null 2>"$XS_LOG" &
+        XS_PID=$!
+    fi
     # shellcheck disable=SC2034  # xs_tick counts it
     local waited=0 window=""
     until window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$XS_PID" 2>/dev/null); do
@@ -219,7 +237,8 @@ ends_without_its_window() {
     XS_TIMEOUT=3 xs_wait_exit
     xs_expect "exit status" 1 "$XS_STATUS"
     # A sanitizer's report may follow the line.
-    xs_expect "the first line on standard error" "$line" "$(head -n 1 "$XS_LOG")"
+    [ -n "$unread" ] ||
+        xs_expect "the first line on standard error" "$line" "$(head -n 1 "$XS_LOG")"
 }
 
 # The error box destroyed by another program (xdotool windowclose) is taken
@@ -267,6 +286,8 @@ xs_run_case "a window destroyed by another program ends the program with status 
 lost="summator: the connection to the display was lost"
 xs_run_case "a killed X server ends the program with status 1" \
     ends_without_its_window killed "$lost"
+xs_run_case "a killed X server, standard error unread, ends the program with status 1" \
+    ends_without_its_window unread "$lost"
 xs_run_case "a connection killed by xdotool windowkill ends the program with status 1" \
     ends_without_its_window windowkill "$lost"
 xs_run_case "a connection killed by xkill ends the program with status 1" \

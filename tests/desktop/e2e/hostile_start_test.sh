@@ -66,7 +66,24 @@ open(sys.argv[1], "wb").write(entry)
 ' "$XS_DIR/cookie" || xs_fail "no cookie"
 xs_start_server guarded 640x480x24 -auth "$XS_DIR/cookie"
 guarded=$REPLY
-trap 'xs_end "$silent_pid"; xs_end "$noise_pid"; xs_cleanup' EXIT
+
+# A Wayland compositor's socket that takes each connection and closes it.
+python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+print("listening", flush=True)
+while True:
+    server.accept()[0].close()
+' "$XDG_RUNTIME_DIR/hangup" >"$XS_DIR/hangup.display" 2>&1 &
+hangup_pid=$!
+xs_wait_line "$XS_DIR/hangup.display" "$hangup_pid" "the compositor that hangs up"
+trap 'xs_end "$silent_pid"; xs_end "$noise_pid"; xs_end "$hangup_pid"; xs_cleanup' EXIT
+
+# An authority one byte over 1 MiB; no X server listens on TCP port 6139.
+truncate -s 1048577 "$XS_DIR/large" || xs_fail "no large authority"
+nothing="localhost:139"
 
 # run EXE ULIMIT [NAME=VALUE...]: starts EXE in that environment, with the
 # limit set (ulimit's option and value, or "-"); XS_PID, XS_LOG.
@@ -144,6 +161,8 @@ rows=(
     "a platform with an empty argument|works|-|QT_QPA_PLATFORM=xcb:|"
     "a platform list whose first is not installed|works|-|QT_QPA_PLATFORM=garbage;xcb|"
     "an empty authority device|works|-|XAUTHORITY=/dev/null|"
+    "a Wayland compositor that hangs up, X11 after it|works|-|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=hangup|"
+    "no platform named, a Wayland compositor that hangs up|works|-|QT_QPA_PLATFORM= WAYLAND_DISPLAY=hangup|"
     "at the bound of open files|works|-n 64||"
     "at the bound of the stack|works|-s 256||"
     "a list that names no platform|ends|-|QT_QPA_PLATFORM=;|${p}QT_QPA_PLATFORM \";\" names no platform plugin"
@@ -156,6 +175,11 @@ rows=(
     # Noise is read as a reply, or as no reply yet, by the bytes it happens to begin with.
     "a display that answers with noise|ends|-|DISPLAY=$noise|${p}(the display \"$noise\" did not answer within 8 s|cannot open the display \"$noise\")"
     "an authority file that never ends|ends|-|XAUTHORITY=/dev/urandom|${p}the authority file \"/dev/urandom\" \\(XAUTHORITY\\) is not a regular file"
+    "an authority file of the kernel's that never ends|ends|-|XAUTHORITY=/proc/self/pagemap|${p}the authority file \"/proc/self/pagemap\" \\(XAUTHORITY\\) holds over 1 MiB, far more than any authority"
+    "an authority file one byte over 1 MiB|ends|-|XAUTHORITY=$XS_DIR/large|${p}the authority file \"$XS_DIR/large\" \\(XAUTHORITY\\) holds over 1 MiB, far more than any authority"
+    "a Wayland compositor that hangs up|ends|-|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=hangup|${p}cannot reach the Wayland compositor \"hangup\": it closed the connection"
+    "a platform named by a blank|ends|-|QT_QPA_PLATFORM=\\x20|${p}no platform plugin \" \" is installed \\(QT_QPA_PLATFORM\\)"
+    "a platform named in capitals, no display|ends|-|QT_QPA_PLATFORM=XCB DISPLAY=$nothing|${p}cannot open the display \"$nothing\""
     "a refused authorisation|ends|-|DISPLAY=$guarded XAUTHORITY=$XS_DIR/none|${p}cannot open the display \"$guarded\": the server refused the connection: .+"
     "8 open files|ends|-n 8||${p}only 8 files may be open \\(ulimit -n 8\\); the program needs 64"
     "10 open files|ends|-n 10||${p}only 10 files may be open \\(ulimit -n 10\\); the program needs 64"
@@ -168,9 +192,19 @@ if [ "$sanitized" != yes ]; then
         "an address space of 100 MiB|ends|-v 102400||${p}the address space is limited to 100 MiB \\(ulimit -v 102400\\); the program needs 512 MiB"
     )
 fi
+# settings ENVIRONMENT: `settings`, its NAME=VALUE words, each with printf's
+# escapes (\x20 a blank) read.
+settings() {
+    read -ra settings <<<"$1"
+    local i
+    for i in "${!settings[@]}"; do
+        printf -v "settings[i]" '%b' "${settings[i]}"
+    done
+}
+
 for row in "${rows[@]}"; do
     IFS='|' read -r name how resource environment line <<<"$row"
-    read -ra settings <<<"$environment"
+    settings "$environment"
     if [ "$how" = works ]; then
         xs_run_case "$name: the window works" works "$resource" "${settings[@]}"
     else
@@ -179,7 +213,8 @@ for row in "${rows[@]}"; do
 done
 
 # still_has EXPECTED ULIMIT [NAME=VALUE...]: the bare window in that setting
-# ends with the status given ("running": it still runs after `limit` s),
+# ends with the status given ("running": it still runs after `limit` s; "1,139"
+# either of them),
 # where the program ends with one line and status 1.
 still_has() {
     local expected=$1 resource=$2
@@ -196,7 +231,7 @@ still_has() {
         outcome=$?
         XS_PID=""
     fi
-    xs_expect "how the bare window ends" "$expected" "$outcome"
+    [[ ,$expected, == *",$outcome,"* ]] || xs_expect "how the bare window ends" "$expected" "$outcome"
 }
 
 # A bare error box that another program destroys: the box's exec never
@@ -214,6 +249,16 @@ bare_box_destroyed() {
     xs_expect "a window after the box was destroyed" "" "$shown"
 }
 
+# Qt 6.4 ends the start where a Wayland compositor hangs up, with status 1 or,
+# when the hang-up comes as it makes a stand-in screen, a crash (139); from
+# Qt 6.8 on the toolkit goes on to X11 by itself, and the case shows that
+# instead.
+hung_up="1,139"
+qt_version=${XS_QT_VERSION:?the release of Qt the program is built with, in XS_QT_VERSION}
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
+    hung_up=running
+fi
+
 canaries=(
     # name|expected|ulimit|environment
     "a list that names no platform aborts|134|-|QT_QPA_PLATFORM=;"
@@ -221,10 +266,13 @@ canaries=(
     "a platform of Vulkan windows alone runs on with no window|running|-|QT_QPA_PLATFORM=vkkhrdisplay"
     "a display that never answers is waited for|running|-|DISPLAY=$silent"
     "an authority file that never ends is read for ever|running|-|XAUTHORITY=/dev/urandom"
+    "an authority file of the kernel's is read for ever|running|-|XAUTHORITY=/proc/self/pagemap"
+    "a Wayland compositor that hangs up: the start goes on to X11 only from Qt 6.8 on|$hung_up|-|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=hangup"
+    "no platform named, a Wayland compositor that hangs up: on to X11 only from Qt 6.8 on|$hung_up|-|QT_QPA_PLATFORM= WAYLAND_DISPLAY=hangup"
 )
 for row in "${canaries[@]}"; do
     IFS='|' read -r name expected resource environment <<<"$row"
-    read -ra settings <<<"$environment"
+    settings "$environment"
     xs_run_case "the toolkit's fault: $name" still_has "$expected" "$resource" "${settings[@]}"
 done
 

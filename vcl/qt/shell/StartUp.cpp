@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWindow>
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,8 +16,10 @@
 
 #include "ApplicationIcon.h"
 #include "AssistiveJoin.h"
+#include "BridgeWarnings.h"
 #include "BusAnswers.h"
 #include "EditAccessibility.h"
+#include "GtkBridge.h"
 #include "LostDisplay.h"
 #include "ResourceLimits.h"
 #include "RuntimeDirNotice.h"
@@ -43,9 +46,12 @@ using workarounds::HoldToolkitMessages;
 using workarounds::InstallBusAnswers;
 using workarounds::InstallEditAccessibility;
 using workarounds::JoinAssistiveTechnologiesLater;
+using workarounds::KeepGtkOffTheAccessibilityBus;
 using workarounds::KeepScaleFactorPaintable;
 using workarounds::LimitDisplayConnection;
 using workarounds::PaintsBelowOneToOne;
+using workarounds::PassOverACompositorThatHangsUp;
+using workarounds::QuietTheBridgesWarnings;
 using workarounds::RefuseUndrawableScreen;
 using workarounds::ReleaseToolkitMessages;
 using workarounds::ScreenScale;
@@ -67,8 +73,11 @@ Runtime::Runtime(char* programName)
 
 std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
                                       FailureHandler showFailure) {
-    // 1. What would keep the toolkit from starting, or from ever ending its
-    // start, is told before it tries.
+    // 1. The program's last word is a line on standard error and status 1:
+    // a standard error that no one reads any more must not end it by a
+    // signal (141) instead. What would keep the toolkit from starting, or
+    // from ever ending its start, is told before it tries.
+    std::signal(SIGPIPE, SIG_IGN);
     for (const std::string& obstacle : {ResourceShortage(), StartObstacle()}) {
         if (!obstacle.empty()) {
             throw std::runtime_error(obstacle);
@@ -85,7 +94,12 @@ std::unique_ptr<Runtime> StartProgram(char* programName, const QString& title,
     try {
         KeepScaleFactorPaintable();
         TakeTheToolkitsUtf8Locale();
+        KeepGtkOffTheAccessibilityBus();
+        QuietTheBridgesWarnings();
         LimitDisplayConnection(kDisplayConnectionSeconds);
+        if (const std::string obstacle = PassOverACompositorThatHangsUp(); !obstacle.empty()) {
+            throw std::runtime_error(obstacle);
+        }
         runtime = std::make_unique<Runtime>(programName);
         EndDisplayConnectionLimit();
         if (QGuiApplication::primaryScreen() == nullptr) {

@@ -17,10 +17,12 @@ QStringList RequestedPlatforms() {
     QStringList names;
     const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
     // "wayland;xcb" tries each in turn; "xcb:option=value" passes options.
+    // Read as the toolkit reads it: a name in lower case, its blanks kept
+    // (" " names a plugin that no one has), empty parts passed over.
     for (const QString& entry : setting.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
-        if (!name.isEmpty()) {
-            names.append(name);
+        const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (!parts.isEmpty()) {
+            names.append(parts.front().toLower());
         }
     }
     return names;

@@ -9,7 +9,8 @@
 namespace workarounds {
 
 // The platform plugins that the toolkit is asked for: those QT_QPA_PLATFORM
-// names, in the order tried, without their arguments; none where it is unset.
+// names, in the order tried, in lower case and without their arguments; none
+// where it is unset.
 QStringList RequestedPlatforms();
 
 // Whether the toolkit would find a platform plugin of this name, where it

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "PlatformPlugins.h"
+#include "WaylandDisplay.h"
 #include "XDisplay.h"
 
 namespace workarounds {
@@ -156,7 +157,7 @@ bool Reachable(const std::string& platform) {
 std::string PlatformFailure(QtMsgType type, const QString& text) {
     const QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
     const QStringList requested = RequestedPlatforms();
-    if (requested.isEmpty() && !setting.trimmed().isEmpty()) {
+    if (requested.isEmpty() && !setting.isEmpty()) {
         return state.title + ": QT_QPA_PLATFORM " + Quoted(setting.toLocal8Bit()) +
                " names no platform plugin\n";
     }
@@ -316,6 +317,39 @@ void ReleaseToolkitMessages() {
 
 std::string StartObstacle() {
     return MayTryX11() ? AuthorityObstacle() : std::string();
+}
+
+std::string PassOverACompositorThatHangsUp() {
+    QString setting = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // Unset, the toolkit tries Wayland first wherever WAYLAND_DISPLAY or the
+    // session names it, X11 after it.
+    if (setting.isEmpty() && (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                              qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland"))) {
+        setting = QStringLiteral("wayland;xcb");
+    }
+    const QString first = setting.split(QLatin1Char(';'), Qt::SkipEmptyParts).value(0);
+    if (!first.section(QLatin1Char(':'), 0, 0).toLower().startsWith(QStringLiteral("wayland")) ||
+        !CompositorHangsUp()) {
+        return {};
+    }
+    // The toolkit goes on to the next platform where no connection is made;
+    // here it ends the process instead, so the Wayland platforms, all of
+    // this compositor, are taken from the list it reads.
+    QStringList others;
+    for (const QString& entry : setting.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (!parts.isEmpty() && !parts.front().toLower().startsWith(QStringLiteral("wayland"))) {
+            others.append(entry);
+        }
+    }
+    if (others.isEmpty()) {
+        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        return "cannot reach the Wayland compositor " +
+               Quoted(display.isEmpty() ? QByteArray("wayland-0") : display) +
+               ": it closed the connection";
+    }
+    qputenv("QT_QPA_PLATFORM", others.join(QLatin1Char(';')).toLocal8Bit());
+    return {};
 }
 
 void LimitDisplayConnection(int seconds) {

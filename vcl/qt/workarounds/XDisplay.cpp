@@ -47,6 +47,25 @@ std::string FirstLine(int fd) {
     return line;
 }
 
+// Whether the file holds more than any authority, counted by reading it: a
+// file of the kernel's (/proc/self/pagemap) says it is empty and holds
+// terabytes. A file that cannot be read is read by the connection as empty.
+bool LongerThanAnyAuthority(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return false;
+    }
+    // Whole entries of 8 bytes, as /proc/self/pagemap is read.
+    std::array<char, 1 << 16> buffer{};
+    off_t total = 0;
+    for (ssize_t got;
+         total <= kLargestAuthority && (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+        total += got;
+    }
+    ::close(fd);
+    return total > kLargestAuthority;
+}
+
 }  // namespace
 
 std::string AuthorityObstacle() {
@@ -60,9 +79,8 @@ std::string AuthorityObstacle() {
     }
     const std::string what = "the authority file " + Quoted(path) + (named ? " (XAUTHORITY)" : "");
     if (S_ISREG(file.st_mode)) {
-        if (file.st_size > kLargestAuthority) {
-            return what + " is " + std::to_string(file.st_size / (1 << 20)) +
-                   " MiB, far larger than any authority";
+        if (file.st_size > kLargestAuthority || LongerThanAnyAuthority(path)) {
+            return what + " holds over 1 MiB, far more than any authority";
         }
         return {};
     }

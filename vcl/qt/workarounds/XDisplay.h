@@ -12,7 +12,9 @@ namespace workarounds {
 // Why the authority file that a connection would read cannot be read in
 // good time: one that is not a regular file (a FIFO blocks, a device such as
 // /dev/urandom never ends; an empty device such as /dev/null is no
-// authority at all and passes), or one far larger than any authority. Empty
+// authority at all and passes), or one that holds over 1 MiB, far more than
+// any authority (a file of the kernel's, such as /proc/self/pagemap, may say
+// it is empty and never end: it is counted as read). Empty
 // where it can be read, or where there is none.
 std::string AuthorityObstacle();
 

@@ -36,6 +36,15 @@ QString DropToolkitMessages();
 // Empty where there is nothing.
 std::string StartObstacle();
 
+// Where the first platform tried is Wayland's (asked for, or, with none
+// asked for, where WAYLAND_DISPLAY or the session names it) and its
+// compositor takes
+// the connection only to close it, the toolkit ends the process, not
+// going on to the next platform: those after Wayland's are left for it to
+// try, or, where there are none, the line that tells why is returned. Empty
+// where the start may go on. Waits within the display's time limit.
+std::string PassOverACompositorThatHangsUp();
+
 // The toolkit waits for ever on a display that accepts the connection and
 // never answers, or answers with noise. While the limit runs, after
 // `seconds` the start ends with one line naming the display (or Wayland
