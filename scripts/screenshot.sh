@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Photographs the real window for the README, on a virtual X display under a
 # window manager, at fixed settings (Xvfb's screen of 1920 x 1200 at 96 dpi,
-# no scale factor, the program's own font): window.png with example addends
+# no scale factor, the program's own font, the Liberation fonts alone): window.png with example addends
 # and their sum, and error-box.png with the error box, each in its frame.
 # Builds nothing. For each picture it prints its name, the frame's place on
 # the screen and the client area's place in the picture, which the pictures'
@@ -30,6 +30,10 @@ fi
 # The user's own scale and style would change the pictures.
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING \
     QT_SCALE_FACTOR_ROUNDING_POLICY QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+# So would the machine's other fonts: the box's text is in the desktop's
+# sans-serif, DejaVu Sans on one machine and Liberation Sans on another. The
+# pictures are drawn in the Liberation fonts alone, which the program needs.
+export FONTCONFIG_FILE=$root/tests/support/pictures-fonts.conf
 
 # shoot XWINDOW FILE: the window in its frame, without the metadata that
 # would change the file on every run, once two shots in a row are the same
