@@ -264,7 +264,13 @@ class Driver:
 
     def x_window(self, window):
         """The X window of a top-level accessible: the program's viewable
-        window with the same name whose size fits the accessible's."""
+        window with the same name whose size fits the accessible's. A window
+        can show on the bus a moment before X shows it (a compositing manager
+        maps it once it has its first picture): it is waited for."""
+        return self.wait_for(lambda: self.viewable_x_window(window),
+                             f"for the X window named '{window.get_name()}'")
+
+    def viewable_x_window(self, window):
         name = window.get_name()
         pattern = "^" + re.sub(r"([][\\.*^$?+(){}|])", r"\\\1", name) + "$"
         listing = subprocess.run(
