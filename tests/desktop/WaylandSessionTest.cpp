@@ -43,6 +43,13 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
             return !margins.isNull() &&
                    Form1->frameGeometry().size() == Form1->size().grownBy(margins);
         }));
+        // Qt 6.4's Wayland client deadlocks as it is torn down, its event
+        // thread waiting in wl_display_read_events for ever, when the window
+        // is closed while the events of its first show still come: 3 ends in
+        // 12 hung on two busy cores without this, none in 24 with it. A time,
+        // for want of an event that says the first show's traffic is done;
+        // the program's own end wants a mend of its own.
+        QTest::qWait(300);
         outer = Form1->frameGeometry().size();
         content = Form1->size();
         frame = Form1->windowHandle()->frameMargins();
