@@ -55,8 +55,9 @@ bool LongerThanAnyAuthority(const std::string& path) {
     if (fd < 0) {
         return false;
     }
-    // Whole entries of 8 bytes, as /proc/self/pagemap is read.
-    std::array<char, 1 << 16> buffer{};
+    // Whole entries of 8 bytes, as /proc/self/pagemap is read; a page at a
+    // time, since the start runs on stacks as small as 64 KiB.
+    std::array<char, 4096> buffer{};
     off_t total = 0;
     for (ssize_t got;
          total <= kLargestAuthority && (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
