@@ -147,7 +147,7 @@ huge_message() {
 # stops: the day it answers, the bound may stay. Qt 6.8's reads on, and the
 # fix stands aside there.
 still_answers_after_100_mib() {
-    local answer bare_answer="no answer"
+    local answer bare_answer="no answer" try
     case $qt_version in
         6.[4-7].*) ;;
         *) bare_answer=answered ;;
@@ -155,12 +155,19 @@ still_answers_after_100_mib() {
     start
     answer=$(huge_message)
     xs_expect "the program after a message of 100 MiB" answered "$answer"
-    xs_stop_program
-    xs_start_program "$bare"
-    answer=$(huge_message)
-    printf 'a bare field after a message of 100 MiB: %s\n' "$answer"
-    [ "$answer" = "$bare_answer" ] ||
-        xs_fail "a bare field of Qt $qt_version: '$answer' after 100 MiB, not '$bare_answer'"
+    # Whether the bare connection stops depends on how much waits in it at
+    # once, which a busy machine changes: Qt 6.4's stops at least once in
+    # three tries, Qt 6.8's never.
+    for try in 1 2 3; do
+        xs_stop_program
+        xs_start_program "$bare"
+        answer=$(huge_message)
+        printf 'a bare field after a message of 100 MiB, try %d: %s\n' "$try" "$answer"
+        [ "$answer" = "$bare_answer" ] && return 0
+        [ "$bare_answer" = "no answer" ] ||
+            xs_fail "a bare field of Qt $qt_version: '$answer' after 100 MiB, not '$bare_answer'"
+    done
+    xs_fail "a bare field of Qt $qt_version answered after 100 MiB three times: the fault may be mended"
 }
 
 xs_run_case "the messages that felled the bridge, refused" refusals
