@@ -55,7 +55,7 @@ apt_waiting() {
 }
 
 # What building and running the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev libwayland-dev fonts-liberation)
 
 # What the tests need on top of that.
 # The sanitizers' runtime and the symbolizer (llvm) that names their stacks,
