@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ class TEdit : public QLineEdit, public workarounds::WritableField, public TObjec
 
 public:
     static constexpr std::string_view ClassName = "TEdit";
-    static constexpr qsizetype LongestPastedText = 1'100'000;
+    static constexpr qsizetype LongestPastedText = 160'000;
 
     explicit TEdit(QWidget* parent = nullptr);
 
@@ -59,6 +60,10 @@ private:
     bool Fits(QStringView added) const;
     // The same for a paste; where it does not, says so at the field.
     bool Admits(QStringView pasted);
+    // Says at the field that a paste of `pasted` characters (not known
+    // where it was refused unread) was refused; `costlier` where its
+    // characters cost more than Latin ones.
+    void Refuse(std::optional<qsizetype> pasted, bool costlier);
     // Pastes the clipboard's text, or refuses it.
     void PasteWithin(QClipboard::Mode mode);
 

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Summator developers
+# SPDX-License-Identifier: MIT
+# Сумматор refusing pastes far beyond its fields' bound, on a private X
+# display, the clipboard offered by xclip and pasted with Ctrl+V: the
+# refusal comes before the text is read, so the program's peak resident
+# memory grows by no more than a few mebibytes whatever the paste's size,
+# and under the least address space that its start accepts the program
+# lives on, and ends at "Выход" with status 0.
+#   refused_paste_test.sh EXECUTABLE
+# shellcheck disable=SC2317  # the case is called through xs_run_case
+set -uo pipefail
+here=$(dirname "$0")
+# shellcheck source-path=SCRIPTDIR source=../../support/desktop.sh
+. "$here/../../support/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../../support/summator.sh
+. "$here/../../support/summator.sh"
+
+executable=${1:?usage: refused_paste_test.sh EXECUTABLE}
+XS_TIMEOUT=20
+# What a refused paste may add to the program's peak resident memory.
+growth_kib=8192
+
+peak_kib() {
+    awk '$1 == "VmHWM:" { print $2 }' "/proc/$XS_PID/status"
+}
+
+# refused NAME FILE LIMIT: pastes FILE into the first field, which holds
+# "12", with the address space limited to LIMIT KiB ("unlimited": none).
+refused() {
+    local name=$1 file=$2 limit=$3
+    # shellcheck disable=SC2016  # the limit is the child shell's to expand
+    xs_start_program bash -c 'ulimit -v "$1" && exec "$2"' limit "$limit" "$executable"
+    xs_wait_focus "$first"
+    xs_type 12
+    xs_offer_clipboard_file "$file"
+    local before
+    before=$(peak_kib)
+    xs_key ctrl+v
+    # Russian groups the bound's thousands with a no-break space.
+    xs_wait_control "tool tip:Вставка не принята: в поле помещается не более 160"$'\u00a0'"000 знаков, а вставлялось больше."
+    xs_expect_text "$first" 12 "$name: the field's text after the refused paste"
+    local peak
+    peak=$(peak_kib)
+    printf '%-40s peak %7d KiB before the paste, %7d KiB after\n' "$name" "$before" "$peak"
+    ((peak - before <= growth_kib)) ||
+        xs_expect "$name: the peak's growth in KiB, at most" "$growth_kib" "$((peak - before))"
+    xs_end_clipboard
+    xs_click "$quit"
+    xs_wait_exit
+    xs_expect "$name: the exit status at Выход" 0 "$XS_STATUS"
+}
+
+xs_start_display 1280x1024x24
+texts="$XS_DIR/texts"
+mkdir "$texts" || xs_fail "no folder for the texts"
+for mib in 10 100; do
+    head -c $((mib * 1048576)) /dev/zero | tr '\0' 7 >"$texts/$mib"
+done
+
+# name|file|address space (KiB)
+rows=(
+    "10 MiB of digits|10|unlimited"
+    "100 MiB of digits|100|unlimited"
+    "100 MiB of digits in 540,000 KiB|100|540000"
+)
+for row in "${rows[@]}"; do
+    IFS='|' read -r name file limit <<<"$row"
+    xs_run_case "$name: refused unread" refused "$name" "$texts/$file" "$limit"
+done
+xs_finish
