@@ -38,7 +38,7 @@ refused() {
     before=$(peak_kib)
     xs_key ctrl+v
     # Russian groups the bound's thousands with a no-break space.
-    xs_wait_control "tool tip:Вставка не принята: в поле помещается не более 160"$'\u00a0'"000 знаков, а вставлялось больше."
+    xs_wait_control "tool tip:Вставка не принята: в поле помещается не более 100"$'\u00a0'"000 знаков, а вставлялось больше."
     xs_expect_text "$first" 12 "$name: the field's text after the refused paste"
     local peak
     peak=$(peak_kib)

@@ -30,7 +30,7 @@ class TEdit : public QLineEdit, public workarounds::WritableField, public TObjec
 
 public:
     static constexpr std::string_view ClassName = "TEdit";
-    static constexpr qsizetype LongestPastedText = 160'000;
+    static constexpr qsizetype LongestPastedText = 100'000;
 
     explicit TEdit(QWidget* parent = nullptr);
 
