@@ -43,7 +43,7 @@ qint64 Quickest(const Query& query) {
     return quickest;
 }
 
-TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteAtOnce) {
+TEST_F(AccessibleFieldsTiming, PlaceCharactersAtTheBoundAtOnce) {
     struct Row {
         std::string name;
         QString piece;

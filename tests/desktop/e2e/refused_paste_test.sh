@@ -6,8 +6,10 @@
 # refusal comes before the text is read, so the program's peak resident
 # memory grows by no more than a few mebibytes whatever the paste's size,
 # and under the least address space that its start accepts the program
-# lives on, and ends at "Выход" with status 0.
-#   refused_paste_test.sh EXECUTABLE
+# lives on, and ends at "Выход" with status 0. A bare Qt field, which reads
+# the whole clipboard, aborts there: the day it no longer does, the
+# toolkit's read may be enough.
+#   refused_paste_test.sh EXECUTABLE BARE_FIELD
 # shellcheck disable=SC2317  # the case is called through xs_run_case
 set -uo pipefail
 here=$(dirname "$0")
@@ -16,7 +18,8 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../../support/summator.sh
 . "$here/../../support/summator.sh"
 
-executable=${1:?usage: refused_paste_test.sh EXECUTABLE}
+executable=${1:?usage: refused_paste_test.sh EXECUTABLE BARE_FIELD}
+bare=${2:?usage: refused_paste_test.sh EXECUTABLE BARE_FIELD}
 XS_TIMEOUT=20
 # What a refused paste may add to the program's peak resident memory.
 growth_kib=8192
@@ -51,6 +54,27 @@ refused() {
     xs_expect "$name: the exit status at Выход" 0 "$XS_STATUS"
 }
 
+# The toolkit's fault: a bare field's paste of FILE, with the address space
+# limited to LIMIT KiB, ends in an abort (status 134).
+bare_aborts() {
+    local file=$1 limit=$2
+    # shellcheck disable=SC2016  # the limit is the child shell's to expand
+    xs_start_program bash -c 'ulimit -v "$1" && exec "$2"' limit "$limit" "$bare"
+    xs_wait_control "text:Field"
+    xs_click "text:Field"
+    xs_wait_focus "text:Field"
+    xs_offer_clipboard_file "$file"
+    xs_key ctrl+v
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    while xs_running; do
+        xs_tick waited || xs_fail "a bare field lives on after the paste: the toolkit reads the clipboard within the limit now"
+    done
+    wait "$XS_PID"
+    xs_expect "the bare field's exit status after the paste" 134 "$?"
+    XS_PID=""
+}
+
 xs_start_display 1280x1024x24
 texts="$XS_DIR/texts"
 mkdir "$texts" || xs_fail "no folder for the texts"
@@ -68,4 +92,6 @@ for row in "${rows[@]}"; do
     IFS='|' read -r name file limit <<<"$row"
     xs_run_case "$name: refused unread" refused "$name" "$texts/$file" "$limit"
 done
+xs_run_case "the toolkit's fault: a bare field's paste of 100 MiB in 540,000 KiB aborts" \
+    bare_aborts "$texts/100" 540000
 xs_finish
