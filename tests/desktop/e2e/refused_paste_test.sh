@@ -75,6 +75,47 @@ bare_aborts() {
     XS_PID=""
 }
 
+# written METHOD: sends a write of 100 MiB of digits to the first field
+# through the accessibility bus; REPLY what it answered.
+written() {
+    REPLY=$(/usr/bin/python3 - "$XS_SUPPORT" "$XS_PID" "$1" <<'PYTHON' 2>&1
+import sys
+sys.path.insert(0, sys.argv[1])
+import bus_fuzzer  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+pid, method = int(sys.argv[2]), sys.argv[3]
+fuzzer = bus_fuzzer.Fuzzer(pid, 60, 10**6, 1000, 64, 1, False)
+field = next(path for path in fuzzer.objects() if fuzzer.role_name(path) == "text")
+text = "7" * (100 << 20)
+body = GLib.Variant("(s)", (text,)) if method == "SetTextContents" else \
+    GLib.Variant("(isi)", (0, text, len(text)))
+answer = fuzzer.bus.call_sync(fuzzer.name, field, "org.a11y.atspi.EditableText", method, body,
+                              None, 0, 20000, None)
+print(answer.unpack()[0])
+PYTHON
+    )
+}
+
+# bus_write METHOD: the first field, holding "12", is written 100 MiB.
+bus_write() {
+    local method=$1 characters=$((100 * 1048576))
+    xs_start_program "$executable"
+    xs_wait_focus "$first"
+    xs_type 12
+    xs_expect_text "$first" 12 "$method: the field's text before the write"
+    local before peak
+    before=$(peak_kib)
+    written "$method"
+    xs_expect "$method of 100 MiB: the answer" False "$REPLY"
+    xs_expect_text "$first" 12 "$method: the field's text after the refused write"
+    peak=$(peak_kib)
+    printf '%-40s peak %7d KiB before the write, %7d KiB after\n' "$method" "$before" "$peak"
+    (((peak - before) * 1024 <= 4 * characters)) ||
+        xs_expect "$method: the peak's growth in KiB, at most" $((4 * characters / 1024)) \
+            "$((peak - before))"
+}
+
 xs_start_display 1280x1024x24
 texts="$XS_DIR/texts"
 mkdir "$texts" || xs_fail "no folder for the texts"
@@ -91,6 +132,9 @@ rows=(
 for row in "${rows[@]}"; do
     IFS='|' read -r name file limit <<<"$row"
     xs_run_case "$name: refused unread" refused "$name" "$texts/$file" "$limit"
+done
+for method in SetTextContents InsertText; do
+    xs_run_case "$method of 100 MiB through the bus is refused as it comes" bus_write "$method"
 done
 xs_run_case "the toolkit's fault: a bare field's paste of 100 MiB in 540,000 KiB aborts" \
     bare_aborts "$texts/100" 540000

@@ -56,6 +56,11 @@ bool TEdit::PasteAt(qsizetype index) {
     return QLineEdit::text() != before;
 }
 
+qsizetype TEdit::LongestText() const {
+    // No UTF-16 unit costs less than a Latin character.
+    return LongestPastedText;
+}
+
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // The toolkit selects only on Tab and Backtab. Here every entry selects,

@@ -54,6 +54,7 @@ private:
     // technology's.
     void WriteText(const QString& text) override;
     bool PasteAt(qsizetype index) override;
+    qsizetype LongestText() const override;
     void UpdateCaretBlink();
     // Whether `added` in place of the selection (at the caret, where none)
     // keeps the text within the bound.
