@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Сумматор refusing pastes far beyond its fields' bound, on a private X
 # display, the clipboard offered by xclip and pasted with Ctrl+V: the
-# refusal comes before the text is read, so the program's peak resident
+# refusal comes before the text is read, and so does the X selection's,
+# pasted with the middle button, so the program's peak resident
 # memory grows by no more than a few mebibytes whatever the paste's size,
 # and under the least address space that its start accepts the program
 # lives on, and ends at "Выход" with status 0. A bare Qt field, which reads
@@ -28,18 +29,39 @@ peak_kib() {
     awk '$1 == "VmHWM:" { print $2 }' "/proc/$XS_PID/status"
 }
 
-# refused NAME FILE LIMIT: pastes FILE into the first field, which holds
-# "12", with the address space limited to LIMIT KiB ("unlimited": none).
+# offer_selection FILE: offers the file's bytes as the X selection (the
+# primary one), for the middle button's paste.
+offer_selection() {
+    xclip -quiet -i -selection primary -t UTF8_STRING <"$1" >/dev/null 2>&1 &
+    selection_pid=$!
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    until xclip -o -selection primary -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
+        xs_tick waited || xs_fail "cannot set the X selection"
+    done
+}
+
+# refused NAME FILE LIMIT WAY: pastes FILE into the first field, which holds
+# "12", with the address space limited to LIMIT KiB ("unlimited": none), by
+# WAY: ctrl+v from the clipboard, or the middle button from the selection.
 refused() {
-    local name=$1 file=$2 limit=$3
+    local name=$1 file=$2 limit=$3 way=$4
     # shellcheck disable=SC2016  # the limit is the child shell's to expand
     xs_start_program bash -c 'ulimit -v "$1" && exec "$2"' limit "$limit" "$executable"
     xs_wait_focus "$first"
     xs_type 12
-    xs_offer_clipboard_file "$file"
+    if [ "$way" = ctrl+v ]; then
+        xs_offer_clipboard_file "$file"
+    else
+        offer_selection "$file"
+    fi
     local before
     before=$(peak_kib)
-    xs_key ctrl+v
+    if [ "$way" = ctrl+v ]; then
+        xs_key ctrl+v
+    else
+        xs_click "$first" 2
+    fi
     # Russian groups the bound's thousands with a no-break space.
     xs_wait_control "tool tip:Вставка не принята: в поле помещается не более 100"$'\u00a0'"000 знаков, а вставлялось больше."
     xs_expect_text "$first" 12 "$name: the field's text after the refused paste"
@@ -48,7 +70,11 @@ refused() {
     printf '%-40s peak %7d KiB before the paste, %7d KiB after\n' "$name" "$before" "$peak"
     ((peak - before <= growth_kib)) ||
         xs_expect "$name: the peak's growth in KiB, at most" "$growth_kib" "$((peak - before))"
-    xs_end_clipboard
+    if [ "$way" = ctrl+v ]; then
+        xs_end_clipboard
+    else
+        xs_end "$selection_pid"
+    fi
     xs_click "$quit"
     xs_wait_exit
     xs_expect "$name: the exit status at Выход" 0 "$XS_STATUS"
@@ -123,15 +149,16 @@ for mib in 10 100; do
     head -c $((mib * 1048576)) /dev/zero | tr '\0' 7 >"$texts/$mib"
 done
 
-# name|file|address space (KiB)
+# name|file|address space (KiB)|way
 rows=(
-    "10 MiB of digits|10|unlimited"
-    "100 MiB of digits|100|unlimited"
-    "100 MiB of digits in 540,000 KiB|100|540000"
+    "10 MiB of digits|10|unlimited|ctrl+v"
+    "100 MiB of digits|100|unlimited|ctrl+v"
+    "100 MiB of digits in 540,000 KiB|100|540000|ctrl+v"
+    "100 MiB of digits selected, in 540,000 KiB|100|540000|middle button"
 )
 for row in "${rows[@]}"; do
-    IFS='|' read -r name file limit <<<"$row"
-    xs_run_case "$name: refused unread" refused "$name" "$texts/$file" "$limit"
+    IFS='|' read -r name file limit way <<<"$row"
+    xs_run_case "$name, by $way: refused unread" refused "$name" "$texts/$file" "$limit" "$way"
 done
 for method in SetTextContents InsertText; do
     xs_run_case "$method of 100 MiB through the bus is refused as it comes" bus_write "$method"
