@@ -22,9 +22,11 @@
 // whole: the text stays as it was, and a tooltip at the field says so and
 // why. So is, without the tooltip, a typed character, an input method's text
 // or an assistive technology's write beyond the bound: every way in has the
-// one bound. The toolkit's line edit lays out and keeps an undo step for
-// every character, which at ten million takes a gigabyte and seconds a key;
-// below the bound each key costs what it costs at a mebibyte of digits.
+// one bound. The toolkit's line edit lays out its whole line again at every
+// key, and keeps an undo step for every character: the bound is where a key
+// stays within a tenth of a second on a busy two-core machine. A paste too
+// long to fit whatever its characters is refused before it is read
+// (BoundedClipboard).
 class TEdit : public QLineEdit, public workarounds::WritableField, public TObject {
     Q_OBJECT
 
