@@ -126,8 +126,7 @@ void TEdit::PasteWithin(QClipboard::Mode mode) {
     if (pasted.tooLong) {
         Refuse(std::nullopt, false);
     } else if (Admits(pasted.text)) {
-        // One undo step, as the toolkit's paste makes it.
-        insert(pasted.text);
+        workarounds::InsertPasted(*this, pasted.text);
     }
 }
 

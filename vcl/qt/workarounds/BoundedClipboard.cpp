@@ -1,6 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Summator developers
 // SPDX-License-Identifier: MIT
 
+// The toolkit's private headers use the keywords the project turns off; they
+// come first, before any other header has read that switch. The field's line
+// control is for the undo steps of a paste.
+#undef QT_NO_KEYWORDS
+#include <QtWidgets/private/qlineedit_p.h>
+#include <QtWidgets/private/qwidgetlinecontrol_p.h>
+
 #include "BoundedClipboard.h"
 
 #include <poll.h>
@@ -9,6 +16,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -235,6 +243,17 @@ private:
     xcb_atom_t property_;
 };
 
+// The line control keeps its separation of undo steps to itself; a member
+// named in an explicit instantiation may be reached (the language allows it
+// there), so it is called through a pointer to that member. The member's
+// name stands in the toolkit's private header of 6.4; a rename there fails the build.
+template <auto Member>
+struct SeparateOf {
+    friend void Separate(QWidgetLineControl& control) { (control.*Member)(); }
+};
+template struct SeparateOf<&QWidgetLineControl::separate>;
+void Separate(QWidgetLineControl& control);
+
 }  // namespace
 
 ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longestBytes) {
@@ -250,6 +269,14 @@ ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longestBytes) {
         }
     }
     return ClipboardText{clipboard->text(mode), false};
+}
+
+void InsertPasted(QLineEdit& field, const QString& text) {
+    // As the toolkit's paste does it.
+    QWidgetLineControl& control = *QLineEditPrivate::get(&field)->control;
+    Separate(control);
+    field.insert(text);
+    Separate(control);
 }
 
 }  // namespace workarounds

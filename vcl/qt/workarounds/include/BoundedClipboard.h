@@ -6,6 +6,10 @@
 #include <QClipboard>
 #include <QString>
 
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+QT_END_NAMESPACE
+
 namespace workarounds {
 
 // The clipboard's text (or the X selection's), or word that it is longer
@@ -26,5 +30,11 @@ struct ClipboardText {
 // owner's size first and takes no more than the bound; other texts (the
 // program's own, another platform's) are the toolkit's.
 ClipboardText ReadClipboardText(QClipboard::Mode mode, qsizetype longestBytes);
+
+// Puts a text read here into the field as the toolkit's own paste puts the
+// clipboard's, an undo step of its own, where the field's insert would join
+// it to the typing before; the toolkit's paste would read the clipboard
+// again, whole.
+void InsertPasted(QLineEdit& field, const QString& text);
 
 }  // namespace workarounds
