@@ -5,20 +5,12 @@
 
 #include <QtCore/qtconfigmacros.h>
 #include <QPalette>
-#include <QRect>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "FormDefinition.h"
-#include "PropertyValues.h"
-#include "TObject.h"
+#include "FormWalk.h"
 
-class Published;
 class TForm;
-class TLabel;
 
 QT_BEGIN_NAMESPACE
 class QWidget;
@@ -26,76 +18,26 @@ QT_END_NAMESPACE
 
 namespace forms {
 
-// The classes a form definition may name and what each of their properties
-// does; for the form reader alone.
-
-// A font as the definition gives it: the character height in pixels, negative
-// as stored.
-struct DefinedFont {
-    int height = -11;
-    std::string name = "MS Sans Serif";
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    std::optional<QPalette::ColorRole> color;
-};
-
-// What the definition says of one object that takes effect only once the
-// whole form is read, since the adaptation to the display needs all of it.
-struct DeferredProperties {
-    QRect bounds;
-    std::optional<int> tabOrder;
-    bool ownFont = false;
-    DefinedFont font;
-    // A caption and the property that names the control it stands for,
-    // bound once every control exists.
-    TLabel* caption = nullptr;
-    const FormProperty* focusControl = nullptr;
-    // The form's alone: the display the layout was made for.
-    std::optional<int> pixelsPerInch;
-    std::optional<int> textHeight;
-};
-
-// One property being set: its value, where it stands, and what else setting
-// it may reach.
-struct PropertySetting {
-    const FormProperty& property;
-    const FormObject& object;
-    std::string_view resource;
-    const Published& published;
-    DeferredProperties& deferred;
-
-    const FormValue& Value() const { return property.value; }
-    // Where it stands, for the shared checks of its value (PropertyValues.h).
-    PropertyPlace Place() const { return {resource, object, property}; }
-    // Throws EReadError naming the resource, line, object and property.
-    [[noreturn]] void Reject(std::string_view what) const;
-};
-
-// An object of a known class, being read.
-class ReadableObject {
+// The form and its controls as Qt's widgets, for the shared reading of a
+// definition (WalkForm); for the form reader alone.
+class WidgetMaker final : public FormMaker {
 public:
-    virtual ~ReadableObject() = default;
+    explicit WidgetMaker(TForm& form);
+    ~WidgetMaker() override;
 
-    virtual QWidget& Widget() = 0;
-    // The same object as the layer's, which a published field receives.
-    virtual TObject& Component() = 0;
-    // Sets the property that `setting` holds; false when the class has none
-    // of that name. Throws EReadError for a value that does not fit.
-    virtual bool Set(const PropertySetting& setting) = 0;
+    MadeObject& Form(std::string_view name) override;
+    std::unique_ptr<MadeObject> MakeControl(std::string_view className,
+                                            std::string_view name) override;
+
+private:
+    TForm& form_;
+    std::unique_ptr<MadeObject> made_;
 };
 
-struct ControlClass {
-    std::string_view name;
-    // Makes a control of this class as a child of `parent`, which owns it.
-    std::unique_ptr<ReadableObject> (*create)(QWidget& parent);
-};
+// The widget a control or form read by a WidgetMaker stands on.
+QWidget& WidgetOf(MadeObject& made);
 
-// The control class of that name, or nullptr.
-const ControlClass* FindControlClass(std::string_view name);
-
-// The form itself, to read its own properties into.
-std::unique_ptr<ReadableObject> ReadableForm(TForm& form);
+// The palette's role of a system colour.
+QPalette::ColorRole ColourRole(SystemColour colour);
 
 }  // namespace forms
