@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <memory>
+#include <new>
 
 #include "NamedClient.h"
 
