@@ -357,6 +357,7 @@ case_names() {
     local -A name=([Edit1]="Слагаемое 1" [Edit2]="Слагаемое 2" [Edit3]="Сумма")
     local object field=("$first" "$second" "$sum") i=0 waited
     for object in Edit1 Edit2 Edit3; do
+        # shellcheck disable=SC2034  # xs_tick counts through its name
         waited=0
         while wn_ask msaa "${field[i]}" client && wn_fields "${WN_RECORDS[0]}" &&
             [ "${REPLY[2]}" != "${name[$object]}" ]; do
