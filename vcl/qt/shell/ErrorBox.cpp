@@ -5,21 +5,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 
 #include "BusText.h"
 #include "DestroyedWindow.h"
 #include "MessageBoxCopy.h"
 #include "MessageBoxText.h"
+#include "MinimisedBox.h"
 #include "TForm.h"
 
 using workarounds::BusText;
 using workarounds::CopyOnCtrlC;
+using workarounds::KeepFromMinimising;
 using workarounds::ShowAllOfTheText;
 using workarounds::WatchForDestruction;
 
@@ -54,21 +54,6 @@ protected:
         }
     }
 
-    // The box asks for no minimising, as the system's box has none, but some
-    // window managers (openbox, kwin) offer it for every dialog all the same,
-    // and minimise the window it belongs to with it: nothing would be left on
-    // the screen while the box holds the program. It comes back at once.
-    void changeEvent(QEvent* event) override {
-        QMessageBox::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-            QTimer::singleShot(0, this, [this] {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-                show();
-                activateWindow();
-            });
-        }
-    }
-
 private:
     QPointer<const TForm> form_;  // else the toolkit's place, over the parent
 };
@@ -92,6 +77,7 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
         ok->setIcon(QIcon());
     }
     ShowAllOfTheText(box);
+    KeepFromMinimising(box);
     CopyOnCtrlC(box);
     // A box that another program destroys is dismissed, as by OK: the window
     // behind it takes input again.
