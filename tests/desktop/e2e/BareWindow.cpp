@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // A bare Qt program, none of the platform layer's: a window, an error box
-// with "box", or with "modal" the window and an error box over it, which
-// says "minimised" once the toolkit has taken in its minimising. The start
+// with "box" (with "nul", one whose text is "12", a NUL and "3"), or with
+// "modal" the window and an error box over it, which says "minimised" once
+// the toolkit has taken in its minimising. The start
 // and window manager tests run it where the program mends a fault of the
 // toolkit, to show the toolkit has the fault still.
 
@@ -36,8 +37,13 @@ protected:
 
 int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "box") == 0) {
-        QMessageBox::critical(nullptr, QStringLiteral("bare"), QStringLiteral("box"));
+    if (argc > 1 && (std::strcmp(argv[1], "box") == 0 || std::strcmp(argv[1], "nul") == 0)) {
+        const QString text = std::strcmp(argv[1], "nul") == 0 ? QString::fromUtf16(
+                                                                    u"12\0"
+                                                                    u"3",
+                                                                    4)
+                                                              : QStringLiteral("box");
+        QMessageBox::critical(nullptr, QStringLiteral("bare"), text);
         std::puts("dismissed");
         std::fflush(stdout);
     }
