@@ -9,21 +9,20 @@
 # for it, and the other event thread waits to read for ever (the fault
 # WaylandEnd works around).
 #   the toolkit's fault  a bare window that closes at its first frame hangs
-#                        at its end within TRIES tries; the day it ends every
+#                        at its end within 30 tries; the day it ends every
 #                        time, the toolkit's end is sound and WaylandEnd can go
 #   the program's end    the program's own end, "Выход" pressed as its window
 #                        first shows, ends with status 0 every time, RUNS runs
-#   wayland_end_test.sh BARE_WINDOW SESSION_TESTS QT_VERSION
+#   wayland_end_test.sh BARE_WINDOW SESSION_TESTS
 set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../../support/wayland.sh
 . "$here/../../support/wayland.sh"
-bare=${1:?usage: wayland_end_test.sh BARE_WINDOW SESSION_TESTS QT_VERSION}
-session=${2:?usage: wayland_end_test.sh BARE_WINDOW SESSION_TESTS QT_VERSION}
-qt_version=${3:?usage: wayland_end_test.sh BARE_WINDOW SESSION_TESTS QT_VERSION}
-# A bare Qt 6.4 window hangs at 17 ends in 20 so, Qt 6.8's at 3 in 80.
+bare=${1:?usage: wayland_end_test.sh BARE_WINDOW SESSION_TESTS}
+session=${2:?usage: wayland_end_test.sh BARE_WINDOW SESSION_TESTS}
+# On such a core a bare window hung at 10 ends in 13 on Qt 6.4.2, at 7 in 16
+# on 6.8.2.
 tries=30
-[[ $qt_version == 6.[0-7].* ]] || tries=150
 runs=${WAYLAND_END_RUNS:-20}
 # A hang is an end not come within this, where one takes a second at most.
 bound=8
