@@ -30,8 +30,9 @@ struct Runtime {
     int argc = 1;
     std::array<char*, 2> argv;
     QApplication qt;
-    // Ends first of all, the program's windows having gone already, and
-    // before the toolkit stops its Wayland threads.
+    // Ends last before the toolkit's application object, the program's
+    // windows having gone already, and before the toolkit stops its Wayland
+    // threads.
     workarounds::WaylandEnd waylandEnd;
     DeferredTranslator toolkitTexts;
     workarounds::DestroyedWindowNotices destroyedWindows;
