@@ -34,11 +34,13 @@ namespace {
 // The desktop's text ratio is applied in these parts of one, fine enough for
 // any font size, coarse enough that no product with a layout's number
 // overflows.
-constexpr int kTextScaleUnit = 256;
+constexpr int kTextScaleUnit = LayoutScale::kUnit;
 
 QFont MakeFont(const DefinedFont& defined, int height) {
     QFont font(ToQString(defined.name));
-    font.setPixelSize(-height);
+    // However small a layout is made to fit a monitor, its text stays one
+    // pixel high at least.
+    font.setPixelSize(std::max(1, -height));
     font.setWeight(defined.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(defined.italic);
     font.setUnderline(defined.underline);
@@ -74,12 +76,11 @@ public:
     void CreateControls();
     void CheckFields() const;
     void BindCaptions() const;
-    void AdaptToDisplay();
-    std::optional<QSize> ScreenArea() const;
-    int DensityWithin(int ppi) const;
-    int TextScale(int measured, int designed) const;
+    // The layout as the definition stores it.
+    StoredLayout Stored() const;
     // What the form keeps of the reading, its controls in their tab order.
-    FormLayout Layout() const;
+    FormLayout Layout(const LayoutRoom& room, const LayoutScale& scale,
+                      std::shared_ptr<const StoredLayout> stored) const;
 
 private:
     [[noreturn]] void Reject(const FormObject& object, std::string_view what) const;
@@ -96,8 +97,6 @@ private:
     const Published& published_;
     DeferredProperties formDeferred_;
     std::vector<ReadControl> controls_;
-    int measuredTextHeight_ = 1;  // the ratio the controls were scaled by
-    int designedTextHeight_ = 1;
 };
 
 void FormReading::Reject(const FormObject& object, std::string_view what) const {
@@ -198,27 +197,34 @@ void FormReading::BindCaptions() const {
     }
 }
 
-// The available area of the screen the form will stand on, where there is
-// one: what the density and the desktop's text ratio are bounded by.
-std::optional<QSize> FormReading::ScreenArea() const {
-    const std::vector<forms::Screen> screens = forms::Screens();
-    const forms::Screen* screen = forms::ScreenFor(formDeferred_.bounds, screens);
-    return screen != nullptr ? std::optional(screen->available.size()) : std::nullopt;
-}
-
 // A density that reaches the form (Qt's scaling off) and would make it
-// larger than its screen is taken as the largest with which it still fits:
+// larger than its monitor is taken as the largest with which it still fits:
 // QT_FONT_DPI=100000 would ask for a window of gigabytes. Never below the
 // density the form was made for.
-int FormReading::DensityWithin(int ppi) const {
-    const std::optional<QSize> available = ScreenArea();
-    const QRect& bounds = formDeferred_.bounds;
-    if (!formDeferred_.pixelsPerInch || !available || bounds.isEmpty()) {
+int DensityWithin(int ppi, const StoredLayout& stored, const QSize& area) {
+    const QRect& bounds = stored.frame;
+    if (!stored.pixelsPerInch || area.isEmpty() || bounds.isEmpty()) {
         return ppi;
     }
-    const double largest = forms::LargestRatio(QSizeF(bounds.size()), QSizeF(*available));
-    return static_cast<int>(std::floor(forms::Bounded(ppi, *formDeferred_.pixelsPerInch, largest)));
+    const double largest = LargestRatio(QSizeF(bounds.size()), QSizeF(area));
+    return static_cast<int>(std::floor(Bounded(ppi, *stored.pixelsPerInch, largest)));
 }
+
+// The layout ratio (LayoutRatio) in units of 1 / kTextScaleUnit, for the
+// window already grown by measured / designed.
+int TextScale(int measured, int designed, const StoredLayout& stored, const LayoutRoom& room) {
+    const double ratio = DesktopTextRatio();
+    const QRect& bounds = stored.frame;
+    if (bounds.isEmpty() || measured <= 0 || designed <= 0) {
+        return kTextScaleUnit;
+    }
+    const double wanted = ratio > 1 ? ratio * kTextScaleUnit : kTextScaleUnit;
+    const double grown = static_cast<double>(std::max(measured, designed)) / designed;
+    return static_cast<int>(
+        std::floor(LayoutRatio(wanted, kTextScaleUnit, QSizeF(bounds.size()) * grown, room)));
+}
+
+}  // namespace
 
 // First the form's font to the density, then the whole layout to the height
 // of text in that font. The density is in device-independent pixels: Qt draws
@@ -230,58 +236,61 @@ int FormReading::DensityWithin(int ppi) const {
 //
 // Then the desktop's larger text (DesktopTextRatio), as Qt grows a window for
 // a denser screen: fonts, controls and the client area together, each by the
-// ratio itself, bounded so that the window still fits its screen.
-void FormReading::AdaptToDisplay() {
-    const int ppi = DensityWithin(form_.logicalDpiY());
-    int formFontHeight = formDeferred_.font.height;
-    if (formDeferred_.pixelsPerInch && *formDeferred_.pixelsPerInch != ppi) {
-        formFontHeight = forms::ScaleRounded(formFontHeight, ppi, *formDeferred_.pixelsPerInch);
+// ratio itself, bounded so that the window still fits its monitor; and where
+// even the stored size does not fit the monitor at its scale, smaller.
+LayoutScale LayOut(QWidget& form, const StoredLayout& stored, const LayoutRoom& room) {
+    const int ppi = DensityWithin(form.logicalDpiY(), stored, room.area);
+    int formFontHeight = stored.font.height;
+    if (stored.pixelsPerInch && *stored.pixelsPerInch != ppi) {
+        formFontHeight = ScaleRounded(formFontHeight, ppi, *stored.pixelsPerInch);
     }
-    ApplyFont(form_, formDeferred_.font, formFontHeight);
-    const int measured = TextHeight(form_.font());
-    const int designed = formDeferred_.textHeight.value_or(measured);
-    const int text = TextScale(measured, designed);
+    ApplyFont(form, stored.font, formFontHeight);
+    const int measured = TextHeight(form.font());
+    const int designed = stored.textHeight.value_or(measured);
+    const int text = TextScale(measured, designed, stored, room);
     if (text != kTextScaleUnit) {
-        ApplyFont(form_, formDeferred_.font,
-                  forms::ScaleRounded(formFontHeight, text, kTextScaleUnit));
+        ApplyFont(form, stored.font, ScaleRounded(formFontHeight, text, kTextScaleUnit));
     }
     // The controls' scale: the text's height over the design's, times the
-    // desktop's text ratio, in units of 1 / kTextScaleUnit.
-    measuredTextHeight_ = measured * text;
-    designedTextHeight_ = designed * kTextScaleUnit;
-    for (ReadControl& control : controls_) {
-        DeferredProperties& deferred = control.deferred;
-        int fontHeight = deferred.font.height;
-        if (measuredTextHeight_ != designedTextHeight_) {
-            deferred.bounds =
-                forms::ScaleEdges(deferred.bounds, measuredTextHeight_, designedTextHeight_);
-            fontHeight =
-                forms::ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
+    // layout ratio, in units of 1 / kTextScaleUnit.
+    const int m = measured * text;
+    const int d = designed * kTextScaleUnit;
+    for (const StoredLayout::Control& control : stored.controls) {
+        if (control.widget == nullptr) {
+            continue;
         }
-        QWidget& widget = control.object->Widget();
-        if (deferred.ownFont) {
-            ApplyFont(widget, deferred.font, fontHeight);
+        QRect bounds = control.bounds;
+        int fontHeight = control.font.height;
+        if (m != d) {
+            bounds = ScaleEdges(bounds, m, d);
+            fontHeight = ScaleFontHeight(fontHeight, m, d, ppi);
         }
-        widget.setGeometry(deferred.bounds);
+        if (control.ownFont) {
+            ApplyFont(*control.widget, control.font, fontHeight);
+        }
+        control.widget->setGeometry(bounds);
     }
+    return {measured, designed, text};
 }
 
-// The desktop's text ratio in units of 1 / kTextScaleUnit, at most what keeps
-// the window, already grown by measured / designed, within its screen.
-int FormReading::TextScale(int measured, int designed) const {
-    const double ratio = forms::DesktopTextRatio();
-    const std::optional<QSize> available = ScreenArea();
-    const QRect& bounds = formDeferred_.bounds;
-    if (!(ratio > 1) || !available || bounds.isEmpty() || measured <= 0 || designed <= 0) {
-        return kTextScaleUnit;
+namespace {
+
+StoredLayout FormReading::Stored() const {
+    StoredLayout stored{formDeferred_.bounds,
+                        formDeferred_.font,
+                        formDeferred_.pixelsPerInch,
+                        formDeferred_.textHeight,
+                        {}};
+    for (const ReadControl& control : controls_) {
+        const DeferredProperties& deferred = control.deferred;
+        stored.controls.push_back(
+            {&control.object->Widget(), deferred.bounds, deferred.ownFont, deferred.font});
     }
-    const double grown = static_cast<double>(std::max(measured, designed)) / designed;
-    const double largest = forms::LargestRatio(QSizeF(bounds.size()) * grown, QSizeF(*available));
-    return static_cast<int>(
-        std::floor(forms::Bounded(ratio * kTextScaleUnit, kTextScaleUnit, largest)));
+    return stored;
 }
 
-FormLayout FormReading::Layout() const {
+FormLayout FormReading::Layout(const LayoutRoom& room, const LayoutScale& scale,
+                               std::shared_ptr<const StoredLayout> stored) const {
     std::vector<const ReadControl*> ordered;
     for (const ReadControl& control : controls_) {
         if (control.deferred.tabOrder) {
@@ -290,7 +299,7 @@ FormLayout FormReading::Layout() const {
     }
     std::ranges::stable_sort(ordered, {},
                              [](const ReadControl* c) { return *c->deferred.tabOrder; });
-    FormLayout layout{formDeferred_.bounds, measuredTextHeight_, designedTextHeight_, {}};
+    FormLayout layout{formDeferred_.bounds, room, scale, std::move(stored), {}};
     for (const ReadControl* control : ordered) {
         layout.tabOrder.push_back(&control->object->Widget());
     }
@@ -314,8 +323,10 @@ FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& d
     reading.CreateControls();
     reading.CheckFields();
     reading.BindCaptions();
-    reading.AdaptToDisplay();
-    FormLayout layout = reading.Layout();
+    auto stored = std::make_shared<const StoredLayout>(reading.Stored());
+    const LayoutRoom room = RoomAt(stored->frame, false);
+    const LayoutScale scale = LayOut(form, *stored, room);
+    FormLayout layout = reading.Layout(room, scale, std::move(stored));
     ChainTabs(layout.tabOrder);
     return layout;
 }

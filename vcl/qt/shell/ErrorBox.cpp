@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "DestroyedWindow.h"
 #include "ScrolledText.h"
 #include "TForm.h"
+#include "WindowGeometry.h"
 
 using workarounds::BusText;
 using workarounds::WatchForDestruction;
@@ -29,13 +29,6 @@ using workarounds::WatchForDestruction;
 namespace shell {
 
 namespace {
-
-// The toolkit's box keeps its label this narrow, or to half the screen,
-// unless a long word widens it.
-constexpr int kLabelWidth = 500;
-// The icon, its indent and the box's margins, with room to spare.
-constexpr int kIconColumn = 120;
-constexpr int kScrolledTextWidth = 640;
 
 // The box as Ctrl+C copies it: caption, text and buttons, each part between
 // dashed rules, as plain text that reads well wherever it is pasted.
@@ -51,21 +44,20 @@ QString BoxAsText(const QMessageBox& box) {
 
 // Whether the toolkit's own label shows the whole text. The label wraps only
 // where a line may break between words, clips a run wider than itself and
-// never scrolls. It is at least as wide as the box's usual width, or half the
-// screen, less the icon's column: a text whose every run fits that width, and
-// whose lines fill at most a third of the screen, shows whole. Texts long
+// never scrolls: a text whose every run fits the room's line width, and whose
+// lines fit its label height, shows whole (forms::BoxRoomIn). Texts long
 // enough to fill any screen are not measured at all.
-bool LabelShowsAll(const QMessageBox& box, const QRect& screen) {
+bool LabelShowsAll(const QMessageBox& box, const forms::BoxRoom& room) {
     constexpr qsizetype kSurelyTooLong = 20'000;
     const QString text = box.text();
     if (text.size() > kSurelyTooLong) {
         return false;
     }
     const QFontMetrics metrics(box.font());
-    const int width = std::max(1, std::min(screen.width() / 2, kLabelWidth) - kIconColumn);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, width, screen.height()), Qt::TextWordWrap, text);
-    return needed.width() <= width && needed.height() <= screen.height() / 3;
+    const int width = room.lineWidth;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, std::max(1, room.labelHeight)),
+                                              Qt::TextWordWrap, text);
+    return needed.width() <= width && needed.height() <= room.labelHeight;
 }
 
 // Puts a read-only view of the text in the label's place where the label
@@ -73,11 +65,11 @@ bool LabelShowsAll(const QMessageBox& box, const QRect& screen) {
 // text or, past half the screen, scrolled. The box keeps its text, so what it
 // says, and copies, stays whole. The label is found by the toolkit's name for
 // it; without it the box stays as it is.
-void ShowAllOfTheText(QMessageBox& box) {
-    const QRect screen = box.screen()->availableGeometry();
+void ShowAllOfTheText(QMessageBox& box, const QRect& monitor) {
+    const forms::BoxRoom room = forms::BoxRoomIn(monitor);
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (label == nullptr || grid == nullptr || LabelShowsAll(box, screen)) {
+    if (label == nullptr || grid == nullptr || LabelShowsAll(box, room)) {
         return;
     }
     const int index = grid->indexOf(label);
@@ -91,7 +83,7 @@ void ShowAllOfTheText(QMessageBox& box) {
     grid->getItemPosition(index, &row, &column, &rows, &columns);
 
     auto* view = new ScrolledText(box.text(), &box);
-    view->FitWithin(QSize(std::min(screen.width() / 2, kScrolledTextWidth), screen.height() / 2));
+    view->FitWithin(room.scrolledText);
     label->hide();
     grid->addWidget(view, row, column, rows, columns);
 }
@@ -160,7 +152,12 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
         ok->setIcon(QIcon());
     }
-    ShowAllOfTheText(box);
+    // The room the box's monitor gives: that of the window it belongs to.
+    const auto* form = qobject_cast<const TForm*>(parent);
+    ShowAllOfTheText(
+        box, form != nullptr
+                 ? form->MonitorArea()
+                 : forms::MonitorAreaFor(parent != nullptr ? parent->frameGeometry() : QRect()));
     // Ctrl+C copies the box, which the toolkit does only on Windows.
     const QShortcut copy(QKeySequence::Copy, &box,
                          [&box] { QGuiApplication::clipboard()->setText(BoxAsText(box)); });
