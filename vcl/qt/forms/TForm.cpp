@@ -113,6 +113,11 @@ void TForm::showEvent(QShowEvent* event) {
         // without moving it: the first exposure is when the frame is known.
         if (windowHandle() != nullptr) {
             windowHandle()->installEventFilter(this);
+            // Once the toolkit has given the window the size of its pixels
+            // at the new monitor's scale.
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+                QMetaObject::invokeMethod(this, &TForm::Refit, Qt::QueuedConnection);
+            });
         }
         // Take the keyboard even where no window manager hands it over.
         activateWindow();
@@ -124,7 +129,8 @@ void TForm::moveEvent(QMoveEvent* event) {
     FitFrame();
     // Moved by the user or the window manager: the monitor it stands on now
     // is its own.
-    if (placed_ && !refitting_) {
+    if (placed_ && !refitting_ && frameGeometry().topLeft() != set_) {
+        away_ = false;
         const std::vector<forms::Monitor> monitors = forms::Monitors();
         const int monitor = forms::MonitorOf(frameGeometry(), monitors);
         if (monitor >= 0) {
@@ -188,13 +194,7 @@ void TForm::Settle(const QRect& frame, std::span<const forms::Monitor> monitors)
     }
     ratio_ = devicePixelRatioF();
     client_ = size();
-    if (windowHandle() != nullptr && !watchingScreen_) {
-        watchingScreen_ = true;
-        // Once the toolkit has given the window the size of its pixels at
-        // the new scale.
-        connect(windowHandle(), &QWindow::screenChanged, this,
-                [this] { QMetaObject::invokeMethod(this, &TForm::Refit, Qt::QueuedConnection); });
-    }
+    set_ = frame.topLeft();
 }
 
 bool TForm::LayOutOn(const forms::Monitor& monitor) {
@@ -213,30 +213,40 @@ void TForm::Refit() {
         return;
     }
     const std::vector<forms::Monitor> monitors = forms::Monitors();
-    const QMargins margins = FrameMargins();
-    const QRect frame = frameGeometry();
-    // Its own monitor while that is there, else the one it stands on now.
-    auto own = std::ranges::find(monitors, monitor_, &forms::Monitor::name);
-    if (own == monitors.end()) {
-        const int monitor = forms::MonitorOf(frame, monitors);
-        if (monitor < 0) {
-            return;
-        }
-        own = monitors.begin() + monitor;
+    const auto own = std::ranges::find(monitors, monitor_, &forms::Monitor::name);
+    const bool ownThere = own != monitors.end();
+    QRect frame = frameGeometry();
+    // A monitor that goes often comes back, as a display is set up anew
+    // step by step: the window keeps its name, and where it stood on it.
+    if (ownThere && away_) {
+        frame.moveTopLeft(home_);
+        away_ = false;
+    } else if (!ownThere && !away_) {
+        home_ = frame.topLeft();
+        away_ = true;
     }
+    const int index =
+        ownThere ? static_cast<int>(own - monitors.begin()) : forms::MonitorOf(frame, monitors);
+    if (index < 0) {
+        return;
+    }
+    const forms::Monitor& monitor = monitors[static_cast<std::size_t>(index)];
+    const QMargins margins = FrameMargins();
     QSize client = client_;
-    if (LayOutOn(*own)) {
+    if (LayOutOn(monitor)) {
         client = forms::LaidOutSize(designedFrame_.size().shrunkBy(margins), scale_);
     }
     const QRect kept =
-        forms::KeptFrame(QRect(frame.topLeft(), client.grownBy(margins)), own->name, monitors);
+        forms::KeptFrame(QRect(frame.topLeft(), client.grownBy(margins)), monitor.name, monitors);
     ratio_ = devicePixelRatioF();
-    monitor_ = own->name;
-    if (kept != frame || client != size()) {
-        refitting_ = true;
+    set_ = kept.topLeft();
+    refitting_ = true;
+    if (client != size()) {
         setGeometry(forms::ClientWithin(kept, margins));
-        refitting_ = false;
+    } else if (kept.topLeft() != frameGeometry().topLeft()) {
+        move(kept.topLeft());
     }
+    refitting_ = false;
     client_ = size();
 }
 

@@ -12,8 +12,17 @@ namespace forms {
 std::vector<Monitor> Monitors() {
     std::vector<Monitor> monitors;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        monitors.push_back({screen->name().toStdString(), screen->geometry(),
-                            screen->availableGeometry(), screen->devicePixelRatio()});
+        // The toolkit rounds a scaled area to the nearest pixel, which may
+        // reach half a pixel past the monitor: only the pixels wholly on it.
+        const double scale = screen->devicePixelRatio();
+        QRect available = screen->availableGeometry();
+        const QSize native = NativeAvailableSize(*screen);
+        if (scale > 1) {
+            available.setSize(
+                available.size().boundedTo(QSize(static_cast<int>(native.width() / scale),
+                                                 static_cast<int>(native.height() / scale))));
+        }
+        monitors.push_back({screen->name().toStdString(), screen->geometry(), available, scale});
     }
     return monitors;
 }

@@ -267,7 +267,7 @@ TEST(LayoutRatio, FitsTheFormToItsMonitorAtThatMonitorsScale) {
          {{167, 133}, 1.0 / 3},
          85,
          {185, 56}},
-        {"not shrunk where it may not", 1, stored, {{267, 200}, 1}, 256, stored},
+        {"not shrunk where it may not", 1, stored, {{266, 200}, 1}, 256, stored},
         {"no monitor", 2, stored, {{}, 1}, 256, stored},
     };
     for (const LayoutRow& row : rows) {

@@ -140,8 +140,10 @@ private:
     bool placed_ = false;
     bool shown_ = false;
     bool frameFitted_ = false;
+    QPoint set_;   // where the window was last put
+    QPoint home_;  // where it stood on its own monitor before that went
+    bool away_ = false;
     bool refitting_ = false;
-    bool watchingScreen_ = false;
 };
 
 namespace forms {
