@@ -11,17 +11,14 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <string>
+#include <utility>
 
-#include "ClassRegistry.h"
 #include "DesktopText.h"
 #include "DisplayScaling.h"
-#include "EReadError.h"
-#include "Published.h"
 #include "TForm.h"
-#include "TLabel.h"
 #include "TextMetrics.h"
 #include "Utf8.h"
+#include "WidgetMaker.h"
 #include "WindowGeometry.h"
 
 using controls::TextHeight;
@@ -48,153 +45,20 @@ QFont MakeFont(const DefinedFont& defined, int height) {
     return font;
 }
 
+// The toolkit's fonts cover every script, so the character set chooses
+// nothing.
 void ApplyFont(QWidget& widget, const DefinedFont& defined, int height) {
     widget.setFont(MakeFont(defined, height));
-    if (defined.color) {
+    if (defined.colour) {
         QPalette palette = widget.palette();
-        palette.setColor(QPalette::WindowText, QGuiApplication::palette().color(*defined.color));
+        palette.setColor(QPalette::WindowText,
+                         QGuiApplication::palette().color(ColourRole(*defined.colour)));
         widget.setPalette(palette);
     }
 }
 
-// One control as read, kept until the whole definition is read.
-struct ReadControl {
-    const FormObject* definition = nullptr;
-    std::unique_ptr<ReadableObject> object;
-    DeferredProperties deferred;
-};
-
-// One reading of a definition into a form, phase by phase.
-class FormReading {
-public:
-    FormReading(TForm& form, const FormObject& definition, std::string_view resource,
-                const Published& published)
-        : form_(form), definition_(definition), resource_(resource), published_(published) {}
-
-    void CheckClass(std::string_view className) const;
-    void ReadFormProperties(std::string_view className);
-    void CreateControls();
-    void CheckFields() const;
-    void BindCaptions() const;
-    // The layout as the definition stores it.
-    StoredLayout Stored() const;
-    // What the form keeps of the reading, its controls in their tab order.
-    FormLayout Layout(const LayoutRoom& room, const LayoutScale& scale,
-                      std::shared_ptr<const StoredLayout> stored) const;
-
-private:
-    [[noreturn]] void Reject(const FormObject& object, std::string_view what) const;
-    [[noreturn]] void Reject(const FormObject& object, const FormProperty& property,
-                             std::string_view what) const;
-    void ApplyProperties(ReadableObject& object, DeferredProperties& deferred,
-                         const FormObject& definition, std::string_view className) const;
-    ReadControl CreateControl(const FormObject& definition) const;
-    QWidget* FindControl(std::string_view name) const;
-
-    TForm& form_;
-    const FormObject& definition_;
-    std::string_view resource_;
-    const Published& published_;
-    DeferredProperties formDeferred_;
-    std::vector<ReadControl> controls_;
-};
-
-void FormReading::Reject(const FormObject& object, std::string_view what) const {
-    throw DefinitionError({resource_, object.line, object.name, {}}, what);
-}
-
-void FormReading::Reject(const FormObject& object, const FormProperty& property,
-                         std::string_view what) const {
-    throw DefinitionError({resource_, property.line, object.name, property.name}, what);
-}
-
-QWidget* FormReading::FindControl(std::string_view name) const {
-    return form_.findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
-}
-
-void FormReading::ApplyProperties(ReadableObject& object, DeferredProperties& deferred,
-                                  const FormObject& definition, std::string_view className) const {
-    for (const FormProperty& property : definition.properties) {
-        if (!object.Set({property, definition, resource_, published_, deferred})) {
-            Reject(definition, property,
-                   std::string(className) + " has no property " + property.name);
-        }
-    }
-}
-
-void FormReading::CheckClass(std::string_view className) const {
-    if (definition_.className != className) {
-        Reject(definition_, "the definition is of " + definition_.className + ", not of " +
-                                std::string(className));
-    }
-}
-
-void FormReading::ReadFormProperties(std::string_view className) {
-    form_.setObjectName(ToQString(definition_.name));
-    const std::unique_ptr<ReadableObject> form = ReadableForm(form_);
-    ApplyProperties(*form, formDeferred_, definition_, className);
-}
-
-ReadControl FormReading::CreateControl(const FormObject& definition) const {
-    const ControlClass* controlClass = FindControlClass(definition.className);
-    if (controlClass == nullptr) {
-        Reject(definition, "unknown class " + definition.className);
-    }
-    if (!definition.children.empty()) {
-        Reject(definition, "a " + definition.className + " holds no other objects");
-    }
-    const Published::FieldSlot* field = published_.FindField(definition.name);
-    if (field == nullptr) {
-        Reject(definition, "the form has no field " + definition.name);
-    }
-    ReadControl control{&definition, controlClass->create(form_), {}};
-    QWidget& widget = control.object->Widget();
-    widget.setObjectName(ToQString(definition.name));
-    if (!field->assign(&control.object->Component())) {
-        Reject(definition, "the field " + definition.name + " is a " +
-                               std::string(field->className) + ", not a " + definition.className);
-    }
-    // A control that leaves its parent's font starts from a copy of it.
-    control.deferred.font = formDeferred_.font;
-    ApplyProperties(*control.object, control.deferred, definition, controlClass->name);
-    return control;
-}
-
-void FormReading::CreateControls() {
-    for (const FormObject& child : definition_.children) {
-        if (FindControl(child.name) != nullptr) {
-            Reject(child, "a second object named " + child.name);
-        }
-        controls_.push_back(CreateControl(child));
-    }
-}
-
-void FormReading::CheckFields() const {
-    for (const Published::FieldSlot& field : published_.Fields()) {
-        if (FindControl(field.name) == nullptr) {
-            Reject(definition_, "no object for the field " + field.name);
-        }
-    }
-}
-
-// A label that names its control becomes that control's buddy: the control
-// is then known by the label's caption, as a screen reader tells it.
-void FormReading::BindCaptions() const {
-    for (const ReadControl& control : controls_) {
-        const FormProperty* property = control.deferred.focusControl;
-        if (property == nullptr) {
-            continue;
-        }
-        const std::string& name = property->value.text;
-        QWidget* target = FindControl(name);
-        if (target == nullptr) {
-            Reject(*control.definition, *property, "the form has no control " + name);
-        }
-        if ((target->focusPolicy() & Qt::TabFocus) == 0) {
-            Reject(*control.definition, *property, name + " takes no focus");
-        }
-        control.deferred.caption->setBuddy(target);
-    }
+QRect ToRect(const Bounds& bounds) {
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
 // A density that reaches the form (Qt's scaling off) and would make it
@@ -222,6 +86,24 @@ int TextScale(int measured, int designed, const StoredLayout& stored, const Layo
     const double grown = static_cast<double>(std::max(measured, designed)) / designed;
     return static_cast<int>(
         std::floor(LayoutRatio(wanted, kTextScaleUnit, QSizeF(bounds.size()) * grown, room)));
+}
+
+StoredLayout Stored(const ReadResult& read) {
+    StoredLayout stored{
+        ToRect(read.form.bounds), read.form.font, read.pixelsPerInch, read.textHeight, {}};
+    for (const ReadControl& control : read.controls) {
+        const DefinedLayout& layout = control.layout;
+        stored.controls.push_back(
+            {&WidgetOf(*control.made), ToRect(layout.bounds), layout.ownFont, layout.font});
+    }
+    return stored;
+}
+
+// Tab goes from each control to the next of `order`.
+void ChainTabs(const std::vector<QWidget*>& order) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 }  // namespace
@@ -273,60 +155,17 @@ LayoutScale LayOut(QWidget& form, const StoredLayout& stored, const LayoutRoom& 
     return {measured, designed, text};
 }
 
-namespace {
-
-StoredLayout FormReading::Stored() const {
-    StoredLayout stored{formDeferred_.bounds,
-                        formDeferred_.font,
-                        formDeferred_.pixelsPerInch,
-                        formDeferred_.textHeight,
-                        {}};
-    for (const ReadControl& control : controls_) {
-        const DeferredProperties& deferred = control.deferred;
-        stored.controls.push_back(
-            {&control.object->Widget(), deferred.bounds, deferred.ownFont, deferred.font});
-    }
-    return stored;
-}
-
-FormLayout FormReading::Layout(const LayoutRoom& room, const LayoutScale& scale,
-                               std::shared_ptr<const StoredLayout> stored) const {
-    std::vector<const ReadControl*> ordered;
-    for (const ReadControl& control : controls_) {
-        if (control.deferred.tabOrder) {
-            ordered.push_back(&control);
-        }
-    }
-    std::ranges::stable_sort(ordered, {},
-                             [](const ReadControl* c) { return *c->deferred.tabOrder; });
-    FormLayout layout{formDeferred_.bounds, room, scale, std::move(stored), {}};
-    for (const ReadControl* control : ordered) {
-        layout.tabOrder.push_back(&control->object->Widget());
-    }
-    return layout;
-}
-
-// Tab goes from each control to the next of `order`.
-void ChainTabs(const std::vector<QWidget*>& order) {
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
-}
-
-}  // namespace
-
 FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published) {
-    FormReading reading(form, definition, resource, published);
-    reading.CheckClass(className);
-    reading.ReadFormProperties(className);
-    reading.CreateControls();
-    reading.CheckFields();
-    reading.BindCaptions();
-    auto stored = std::make_shared<const StoredLayout>(reading.Stored());
+    WidgetMaker maker(form);
+    const ReadResult read = WalkForm(maker, className, definition, resource, published);
+    auto stored = std::make_shared<const StoredLayout>(Stored(read));
     const LayoutRoom room = RoomAt(stored->frame, false);
     const LayoutScale scale = LayOut(form, *stored, room);
-    FormLayout layout = reading.Layout(room, scale, std::move(stored));
+    FormLayout layout{stored->frame, room, scale, std::move(stored), {}};
+    for (const ReadControl* control : read.tabOrder) {
+        layout.tabOrder.push_back(&WidgetOf(*control->made));
+    }
     ChainTabs(layout.tabOrder);
     return layout;
 }
