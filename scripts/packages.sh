@@ -55,7 +55,7 @@ apt_waiting() {
 }
 
 # What building and running the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-dev libwayland-dev fonts-liberation)
 
 # What the tests need on top of that.
 # The sanitizers' runtime and the symbolizer (llvm) that names their stacks,
@@ -63,7 +63,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libxcb1-
 # The desktops the window is tried under: GNOME (mutter), KDE (kwin, its
 # Breeze frames), Xfce (xfwm4), an xsettings manager and the GTK platform theme
 # that brings GNOME's and Xfce's text size to the toolkit.
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev llvm xvfb xdotool x11-utils qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db imagemagick x11-xserver-utils orca speech-dispatcher procps
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev llvm xvfb xdotool x11-utils qt6-translations-l10n qt6-wayland weston desktop-file-utils appstream xclip openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libxml2-utils man-db imagemagick x11-xserver-utils orca speech-dispatcher procps gdb
     mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 xsettingsd qt6-gtk-platformtheme)
 # From Debian 13 (Plasma 6) on, kwin's keystrokes on X11 go through a daemon
 # of their own, which the session starts (KDE Frameworks 5 start theirs

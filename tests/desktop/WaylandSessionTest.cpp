@@ -43,13 +43,6 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
             return !margins.isNull() &&
                    Form1->frameGeometry().size() == Form1->size().grownBy(margins);
         }));
-        // Qt 6.4's Wayland client deadlocks as it is torn down, its event
-        // thread waiting in wl_display_read_events for ever, when the window
-        // is closed while the events of its first show still come: 3 ends in
-        // 12 hung on two busy cores without this, none in 24 with it. A time,
-        // for want of an event that says the first show's traffic is done;
-        // the program's own end wants a mend of its own.
-        QTest::qWait(300);
         outer = Form1->frameGeometry().size();
         content = Form1->size();
         frame = Form1->windowHandle()->frameMargins();
@@ -74,6 +67,25 @@ TEST(WaylandSession, ShowsTheWindowAndEndsOnExit) {
     EXPECT_FALSE(frame.isNull()) << "the window shows without a frame";
     EXPECT_EQ(content, outer.shrunkBy(frame));
     EXPECT_EQ(sum, "256");
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+// Run alone, again and again, by wayland_end_test.sh: "Выход" pressed as the
+// window first shows, while the compositor's answers to the showing still
+// come. The process is to end, with status 0, every time.
+TEST(WaylandEnd, EndsOnExitAsTheWindowFirstShows) {
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "wayland");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    ASSERT_NE(Form1, nullptr);
+    bool exposed = false;
+    QTimer::singleShot(0, [&] {
+        exposed = QTest::qWaitForWindowExposed(Form1);
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_TRUE(exposed) << "the compositor never showed the window";
     EXPECT_FALSE(Form1->isVisible());
 }
 

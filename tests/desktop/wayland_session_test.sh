@@ -13,14 +13,13 @@
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$(dirname "$0")/../support/summator.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/wayland.sh
+. "$(dirname "$0")/../support/wayland.sh"
 program=${1:?usage: wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]}
 compositor=${2:-weston}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wayland-session.XXXXXX") || exit 1
-compositor_pid=""
-bus_pid=""
 cleanup() {
-    [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null && wait "$compositor_pid" 2>/dev/null
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
+    wayland_stop
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -28,55 +27,7 @@ fail() {
     printf 'FAIL: %s\n' "$*" >&2
     exit 1
 }
-
-export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY
-socket=wayland-test
-# mutter and kwin keep names on a session bus: one of their own.
-if [ "$compositor" != weston ]; then
-    dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$scratch/bus" \
-        >/dev/null 2>&1 &
-    bus_pid=$!
-    for ((waited = 0; waited < 250; waited++)); do
-        [ -s "$scratch/bus" ] && break
-        sleep 0.02
-    done
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
-    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
-    export DBUS_SESSION_BUS_ADDRESS
-fi
-case $compositor in
-    weston)
-        weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
-            >"$scratch/compositor.log" 2>&1 &
-        ;;
-    mutter)
-        mutter --wayland --headless --no-x11 --wayland-display="$socket" \
-            --virtual-monitor 1920x1200 >"$scratch/compositor.log" 2>&1 &
-        ;;
-    kwin)
-        # The installed binary carries a file capability that a sandbox may
-        # refuse to run: a copy, of the same name, runs without it.
-        if ! mkdir "$scratch/bin" || ! cp /usr/bin/kwin_wayland "$scratch/bin/kwin_wayland"; then
-            fail "cannot copy kwin_wayland"
-        fi
-        "$scratch/bin/kwin_wayland" --virtual --socket "$socket" --width 1920 --height 1200 \
-            --no-lockscreen --no-global-shortcuts >"$scratch/compositor.log" 2>&1 &
-        ;;
-    *) fail "no compositor $compositor" ;;
-esac
-compositor_pid=$!
-for ((waited = 0; ; waited++)); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    if ! kill -0 "$compositor_pid" 2>/dev/null || [ "$waited" -ge 500 ]; then
-        printf 'FAIL: %s did not start\n' "$compositor" >&2
-        cat "$scratch/compositor.log" >&2
-        exit 1
-    fi
-    sleep 0.02
-done
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+wayland_start "$compositor" "$scratch"
 
 # kwin_frame CAPTION: REPLY becomes the frame kwin gives the window of that
 # caption, WxH, as its scripting tells it. kwin 5 lists its windows with
@@ -139,8 +90,10 @@ shown_frame() {
     [ -n "$REPLY" ] || fail "kwin shows no window '$2': $(<"$scratch/shown.log")"
 }
 
+# A program that has not ended within the bound has its stacks printed
+# before it is killed: a hung end is told in the log.
 status=0
-timeout 60 "$program" || status=1
+run_bounded 60 "$program" --gtest_filter='WaylandSession.*' || status=1
 if [ "$compositor" = kwin ]; then
     summator=${3:?the kwin run needs SUMMATOR}
     bare=${4:?the kwin run needs BARE_WINDOW}

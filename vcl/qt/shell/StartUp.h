@@ -11,6 +11,7 @@
 #include "DeferredTranslator.h"
 #include "DestroyedWindow.h"
 #include "EventDispatch.h"
+#include "WaylandEnd.h"
 
 class QSize;
 class QString;
@@ -29,6 +30,10 @@ struct Runtime {
     int argc = 1;
     std::array<char*, 2> argv;
     QApplication qt;
+    // Ends last before the toolkit's application object, the program's
+    // windows having gone already, and before the toolkit stops its Wayland
+    // threads.
+    workarounds::WaylandEnd waylandEnd;
     DeferredTranslator toolkitTexts;
     workarounds::DestroyedWindowNotices destroyedWindows;
 };
