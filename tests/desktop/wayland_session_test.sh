@@ -154,7 +154,7 @@ if [ "$compositor" = kwin ]; then
             "$designed_width" "$designed_height" >&2
         failures=$((failures + 1))
     fi
-    shown_frame "$bare" "Bare window" tells
+    shown_frame "$bare" bare tells
     believed=$(grep -xE '[0-9]+x[0-9]+' "$scratch/shown.log" | head -n 1)
     if [ "$REPLY" = "$believed" ]; then
         printf 'FAIL: the toolkit knows kwin frame of a bare window (%s): drop WaylandFrame\n' \
