@@ -15,8 +15,8 @@
 #
 #   . tests/support/desktop.sh
 #   xs_start_display                      # Xvfb and the buses, removed on exit
-#   xs_run_case "sums" my_case            # my_case runs in a subshell of its own
-#   xs_finish                             # prints "N passed, N failed", exits 0 or 1
+#   xs_run_case "sums" my_case            # checks.sh's cases, checks and tally
+#   xs_finish
 #
 #   my_case() {
 #       xs_start_program build/app/summator
@@ -61,6 +61,12 @@
 #   xs_expect_text CONTROL TEXT [ROW]
 #                                 waits up to XS_TIMEOUT for the text, then records
 #                                 a failure unless it is TEXT
+#   xs_expect_soon NAME EXPECTED VARIABLE COMMAND [ARG...]
+#                                 runs COMMAND, which reads a value into VARIABLE,
+#                                 until it reads EXPECTED or XS_TIMEOUT passes;
+#                                 then checks the value (xs_expect)
+#   xs_wait_value EXPECTED VARIABLE COMMAND [ARG...]
+#                                 the same wait, false when it times out
 #   xs_focus                      XS_FOCUS becomes ROLE:NAME of the focused control
 #   xs_wait_focus CONTROL         waits until it has the focus, else fails
 #   xs_wait_focus_moves           waits until the focus leaves where XS_FOCUS says
@@ -114,9 +120,9 @@
 # Processes
 #   xs_cpu_ticks [PID]            REPLY the processor time the program (or PID)
 #                                 has taken, in clock ticks (getconf CLK_TCK)
-# Cases
+# Cases (checks.sh)
 #   xs_run_case NAME FUNCTION [ARG...], xs_fail MESSAGE, xs_expect NAME EXPECTED
-#   ACTUAL, xs_finish
+#   ACTUAL, xs_finish; a case ends the program and the servers it started
 #
 # Conventions:
 # - A helper that finds something stores it in a variable instead of printing
@@ -153,9 +159,6 @@ XS_SERVER=""
 XS_SERVERS=()
 XS_PID=""
 XS_LOG=""
-XS_FAILURES=0
-XS_PASSED=0
-XS_FAILED=0
 XS_WINDOW=""
 XS_TEXT=""
 XS_FOCUS=""
@@ -171,20 +174,9 @@ XS_ALERT_BUTTONS=""
 XS_CONTROLS=()
 XS_REPLY=()
 XS_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-# Prints the message and ends the current case (or script).
-xs_fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
-
-# xs_expect NAME EXPECTED ACTUAL: records a failure when they differ.
-xs_expect() {
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3" >&2
-        XS_FAILURES=$((XS_FAILURES + 1))
-    fi
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+. "$XS_SUPPORT/checks.sh"
+XS_CASE_END=xs_end_case
 
 # xs_tick COUNTER_VARIABLE: sleeps one poll; fails once XS_TIMEOUT has passed.
 xs_tick() {
@@ -192,6 +184,18 @@ xs_tick() {
     ticks=$((ticks + 1))
     [ "$ticks" -le $((XS_TIMEOUT * 50)) ] || return 1
     sleep 0.02
+}
+
+xs_wait_value() {
+    local waited=0
+    until "${@:3}" && [ "${!2}" = "$1" ]; do
+        xs_tick waited || return 1
+    done
+}
+
+xs_expect_soon() {
+    xs_wait_value "$2" "$3" "${@:4}"
+    xs_expect "$1" "$2" "${!3}"
 }
 
 # xs_wait_line FILE PID WHAT: waits until FILE holds a line, which PID, the
@@ -712,10 +716,7 @@ xs_frame_geometry() {
 # xs_wait_frame XWINDOW GEOMETRY: waits until the frame is at GEOMETRY (as
 # xs_frame_geometry gives it); XS_FRAME holds the last one seen.
 xs_wait_frame() {
-    local waited=0
-    while xs_frame_geometry "$1" && [ "$XS_FRAME" != "$2" ]; do
-        xs_tick waited || return 1
-    done
+    xs_wait_value "$2" XS_FRAME xs_frame_geometry "$1"
 }
 
 # xs_wait_settled XWINDOW: waits until the window manager has framed the
@@ -791,26 +792,8 @@ xs_wait_active() {
     done
 }
 
-# xs_run_case NAME FUNCTION [ARGUMENT...]: runs the case in a subshell; the
-# program it started is ended with it, and its output shown if it failed.
-xs_run_case() {
-    local name=$1
-    shift
-    printf -- '--- %s\n' "$name"
-    if (
-        XS_FAILURES=0
-        trap xs_end_case EXIT
-        "$@"
-        [ "$XS_FAILURES" -eq 0 ]
-    ); then
-        XS_PASSED=$((XS_PASSED + 1))
-        printf 'ok: %s\n' "$name"
-    else
-        XS_FAILED=$((XS_FAILED + 1))
-        printf 'FAILED: %s\n' "$name"
-    fi
-}
-
+# As a case ends: the program it started is ended with it, and its output
+# shown if it failed.
 xs_end_case() {
     local status=$?
     xs_stop_program
@@ -820,11 +803,4 @@ xs_end_case() {
         printf 'program output:\n' >&2
         cat "$XS_LOG" >&2
     fi
-}
-
-# Prints the tally and exits: 0 when every case passed.
-xs_finish() {
-    printf '%d passed, %d failed\n' "$XS_PASSED" "$XS_FAILED"
-    [ "$XS_FAILED" -eq 0 ] && [ "$XS_PASSED" -gt 0 ]
-    exit
 }
