@@ -95,6 +95,8 @@
 #                                 lists them): XS_REPLY the values of its answer;
 #                                 fails the case when the reader says no
 #   xs_try COMMAND [ARG...]       the same, but returns 1 instead of failing
+#   xs_split_fields LINE          XS_FIELDS an array of LINE's tab-separated fields,
+#                                 backslash escapes undone (the reader's answers)
 # Input
 #   xs_click CONTROL [BUTTON]     clicks the middle of the control
 #   xs_click_at X Y [BUTTON]      clicks at screen coordinates
@@ -173,6 +175,7 @@ XS_ALERT_TEXT=""
 XS_ALERT_BUTTONS=""
 XS_CONTROLS=()
 XS_REPLY=()
+XS_FIELDS=()
 XS_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=checks.sh
 . "$XS_SUPPORT/checks.sh"
@@ -443,24 +446,28 @@ xs_try() {
         request+=$'\t'$argument
     done
     printf '%s%s\n' "$id" "$request" >&"$XS_READER_IN" || xs_fail "the reader has gone"
-    local line status
+    local line
     while :; do
         IFS= read -r -t $((XS_TIMEOUT + 10)) line <&"$XS_READER_OUT" ||
             xs_fail "the reader did not answer '$*': $(tail -n 5 "$XS_DIR/reader.log")"
         [ "${line%%$'\t'*}" = "$id" ] && break
     done
-    # Split at every tab: a value may be empty.
-    local rest=${line#*$'\t'}$'\t' value
-    status=${rest%%$'\t'*}
-    rest=${rest#*$'\t'}
-    XS_REPLY=()
+    # The request's id, its status and the values.
+    xs_split_fields "${line#*$'\t'}"
+    XS_REPLY=("${XS_FIELDS[@]:1}")
+    [ "${XS_FIELDS[0]}" = ok ]
+}
+
+xs_split_fields() {
+    # Split at every tab: a value may be empty. Only the answer's own escapes
+    # stand behind a backslash.
+    local rest=$1$'\t' value
+    XS_FIELDS=()
     while [ -n "$rest" ]; do
-        # Only the reader's own escapes stand behind a backslash.
         printf -v value '%b' "${rest%%$'\t'*}"
-        XS_REPLY+=("$value")
+        XS_FIELDS+=("$value")
         rest=${rest#*$'\t'}
     done
-    [ "$status" = ok ]
 }
 
 xs_start_program() {

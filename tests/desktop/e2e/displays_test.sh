@@ -155,12 +155,7 @@ plain_start() {
 # wait_window GEOMETRY: waits until the window's outer frame stands at
 # GEOMETRY.
 wait_window() {
-    # shellcheck disable=SC2034  # counted by xs_tick
-    local waited=0
-    while xs_frame_geometry "$form" && [ "$XS_FRAME" != "$1" ]; do
-        xs_tick waited || break
-    done
-    xs_expect "the window" "$1" "$XS_FRAME"
+    xs_expect_soon "the window" "$1" XS_FRAME xs_frame_geometry "$form"
 }
 
 the_screen_shrinks() {
