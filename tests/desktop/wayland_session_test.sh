@@ -11,6 +11,8 @@
 # around; the day this fails, the toolkit knows kwin's frame).
 #   wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]
 set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$(dirname "$0")/../support/desktop.sh"
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$(dirname "$0")/../support/summator.sh"
 program=${1:?usage: wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]}
@@ -24,10 +26,6 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
 
 export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -35,16 +33,8 @@ unset DISPLAY
 socket=wayland-test
 # mutter and kwin keep names on a session bus: one of their own.
 if [ "$compositor" != weston ]; then
-    dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$scratch/bus" \
-        >/dev/null 2>&1 &
-    bus_pid=$!
-    for ((waited = 0; waited < 250; waited++)); do
-        [ -s "$scratch/bus" ] && break
-        sleep 0.02
-    done
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
-    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
-    export DBUS_SESSION_BUS_ADDRESS
+    xs_start_session_bus "$scratch"
+    bus_pid=$XS_BUS_PID
 fi
 case $compositor in
     weston)
@@ -59,12 +49,12 @@ case $compositor in
         # The installed binary carries a file capability that a sandbox may
         # refuse to run: a copy, of the same name, runs without it.
         if ! mkdir "$scratch/bin" || ! cp /usr/bin/kwin_wayland "$scratch/bin/kwin_wayland"; then
-            fail "cannot copy kwin_wayland"
+            xs_fail "cannot copy kwin_wayland"
         fi
         "$scratch/bin/kwin_wayland" --virtual --socket "$socket" --width 1920 --height 1200 \
             --no-lockscreen --no-global-shortcuts >"$scratch/compositor.log" 2>&1 &
         ;;
-    *) fail "no compositor $compositor" ;;
+    *) xs_fail "no compositor $compositor" ;;
 esac
 compositor_pid=$!
 for ((waited = 0; ; waited++)); do
@@ -91,14 +81,14 @@ kwin_frame() {
         '});' >"$script"
     id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript "string:$script" "string:frame$RANDOM" |
-        awk '/int32/ {print $2}') || fail "kwin loads no script"
-    [ -n "$id" ] || fail "kwin loads no script"
+        awk '/int32/ {print $2}') || xs_fail "kwin loads no script"
+    [ -n "$id" ] || xs_fail "kwin loads no script"
     path=/Scripting/Script$id
     dbus-send --session --print-reply --dest=org.kde.KWin "$path" \
         org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
         grep -q 'org.kde.kwin.Script' || path=/$id
     dbus-send --session --print-reply --dest=org.kde.KWin "$path" org.kde.kwin.Script.run \
-        >/dev/null || fail "kwin runs no script"
+        >/dev/null || xs_fail "kwin runs no script"
     REPLY=""
     for ((waited = 0; waited < 100; waited++)); do
         REPLY=$(grep -F "frame|$1|" "$scratch/compositor.log" | tail -n 1)
@@ -135,8 +125,8 @@ shown_frame() {
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    [ -n "$told" ] || fail "'$2' never told its frame: $(<"$scratch/shown.log")"
-    [ -n "$REPLY" ] || fail "kwin shows no window '$2': $(<"$scratch/shown.log")"
+    [ -n "$told" ] || xs_fail "'$2' never told its frame: $(<"$scratch/shown.log")"
+    [ -n "$REPLY" ] || xs_fail "kwin shows no window '$2': $(<"$scratch/shown.log")"
 }
 
 status=0

@@ -38,8 +38,10 @@
 #                                 trap that ends them all
 #   xs_start_x [SCREEN]           only Xvfb, for a program that is not read:
 #                                 no buses, accessibility off
-#   xs_start_session_bus          a D-Bus session of the display's own, with
-#                                 nothing on it (xs_start_display starts one)
+#   xs_start_session_bus [FOLDER] a D-Bus session of the display's own, with
+#                                 nothing on it (xs_start_display starts one);
+#                                 its address and log in FOLDER (default: the
+#                                 session's), for a session without X
 #   xs_start_server NAME SCREEN [OPTION...]
 #                                 another Xvfb beside the session's, for a case
 #                                 that needs one of its own (to kill it, or one
@@ -276,11 +278,12 @@ xs_no_key_repeat() {
 }
 
 xs_start_session_bus() {
-    : >"$XS_DIR/bus"
+    local folder=${1:-$XS_DIR}
+    : >"$folder/bus"
     dbus-daemon --session --nofork --nosyslog --print-address=3 \
-        3>"$XS_DIR/bus" >"$XS_DIR/dbus.log" 2>&1 &
+        3>"$folder/bus" >"$folder/dbus.log" 2>&1 &
     XS_BUS_PID=$!
-    xs_wait_line "$XS_DIR/bus" "$XS_BUS_PID" "the D-Bus session"
+    xs_wait_line "$folder/bus" "$XS_BUS_PID" "the D-Bus session"
     export DBUS_SESSION_BUS_ADDRESS=$REPLY
 }
 
@@ -290,7 +293,7 @@ xs_start_display() {
 
     # Each process is started here, not by the bus's activation, so that each
     # is a child of this shell, ended and reaped by it.
-    xs_start_session_bus
+    xs_start_session_bus "$XS_DIR"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/a11y.log" 2>&1 &
     XS_A11Y_PID=$!
     local waited=0
