@@ -121,6 +121,10 @@
 #                                 (of the started program, where there is one),
 #                                 for a program that is not read on the bus
 #   xs_wait_keyboard XWINDOW      waits until that X window has the keyboard
+#   xs_expect_drawn XWINDOW NAME:LEFT,TOP,WIDTH,HEIGHT...
+#                                 each area of the window (in its pixels) is
+#                                 drawn in its picture (import, ImageMagick),
+#                                 taken again until all are or XS_TIMEOUT passes
 # Processes
 #   xs_cpu_ticks [PID]            REPLY the processor time the program (or PID)
 #                                 has taken, in clock ticks (getconf CLK_TCK)
@@ -788,6 +792,26 @@ xs_wait_keyboard() {
     until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
         xs_tick waited || xs_fail "window $1 never got the keyboard"
     done
+}
+
+# The program draws in its own time once the window shows: the picture is
+# taken again until every area is drawn in it, or the time is up; then a
+# check for each (drawn_areas.py tells what "drawn" is).
+xs_expect_drawn() {
+    local window=$1 picture="$XS_DIR/window.$BASHPID.ppm" verdicts name verdict
+    shift
+    local deadline=$((SECONDS + XS_TIMEOUT))
+    while :; do
+        import -window "$window" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
+        verdicts=$(/usr/bin/python3 "$XS_SUPPORT/drawn_areas.py" "$picture" "$@") ||
+            xs_fail "cannot read the picture"
+        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
+            break
+        fi
+    done
+    while IFS=$'\t' read -r name verdict; do
+        xs_expect "$name, drawn" drawn "$verdict"
+    done <<<"$verdicts"
 }
 
 # xs_wait_active WINDOW: waits until the window manager names WINDOW its

@@ -50,21 +50,7 @@ expect_drawn_whole() {
         areas+=("$control:$((x - left)),$((y - top)),$w,$h")
     done
     xs_expect "controls on the bus" 10 "${#areas[@]}"
-    # The program draws in its own time once the window shows: the picture
-    # is taken again until every control is drawn in it, or the time is up.
-    local picture="$XS_DIR/window.$BASHPID.ppm" verdicts name verdict
-    local deadline=$((SECONDS + XS_TIMEOUT))
-    while :; do
-        import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
-        verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
-            xs_fail "cannot read the picture"
-        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
-            break
-        fi
-    done
-    while IFS=$'\t' read -r name verdict; do
-        xs_expect "$name, drawn" drawn "$verdict"
-    done <<<"$verdicts"
+    xs_expect_drawn "$form" "${areas[@]}"
 }
 
 expect_a_sum() {

@@ -115,7 +115,7 @@ window_geometry() {
         /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
 }
 
-# on_display SETTINGS BARE MANAGED PICTURE_NAME
+# on_display SETTINGS BARE MANAGED
 on_display() {
     local setting
     # The X resources are the server's: each case starts without any.
@@ -160,21 +160,7 @@ on_display() {
         areas+=("$control:$((x - left)),$((y - top)),$w,$h")
     done
     xs_expect "the controls" "$controls" "$(printf '%s\n' "${found[@]}" | sort)"
-    # The program draws in its own time once the window shows: the picture
-    # is taken again until every control is drawn in it, or the time is up.
-    local picture="$XS_DIR/window-$4.ppm" verdicts name verdict
-    local deadline=$((SECONDS + XS_TIMEOUT))
-    while :; do
-        import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
-        verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
-            xs_fail "cannot read the picture"
-        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
-            break
-        fi
-    done
-    while IFS=$'\t' read -r name verdict; do
-        xs_expect "$name, drawn" drawn "$verdict"
-    done <<<"$verdicts"
+    xs_expect_drawn "$form" "${areas[@]}"
 
     set_field "$first" '$FF'
     set_field "$second" 1
@@ -203,6 +189,6 @@ on_display() {
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r name settings bare under_manager <<<"$entry"
-    xs_run_case "$name" on_display "$settings" "$bare" "$under_manager" "${name// /-}"
+    xs_run_case "$name" on_display "$settings" "$bare" "$under_manager"
 done
 xs_finish
