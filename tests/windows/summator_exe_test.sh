@@ -348,24 +348,22 @@ case_minimised() {
     expect_shown 2
 }
 
-# What a screen reader is told through Active Accessibility. The program names
-# its fields by Dynamic Annotation, which Wine 8 and 10 do not keep (the
-# reader tries it on a window of its own): there a field reads as Wine names
-# it, after the label before it, and only its role is checked.
+# What a screen reader is told through Active Accessibility: each field's
+# name, whether the system keeps the program's annotation (Windows) or the
+# field answers for itself (Wine, which keeps none), and its role. The names
+# are given once the window has shown.
+#   msaa_name CONTROL: WN_VALUE its name, XS_FIELDS the reader's record
+msaa_name() {
+    wn_ask msaa "$1" client
+    xs_split_fields "${WN_RECORDS[0]}"
+    WN_VALUE=${XS_FIELDS[2]}
+}
 case_names() {
     start_form
-    local object field=("$first" "$second" "$sum") i=0 kept
-    wn_ask annotations
-    xs_split_fields "${WN_RECORDS[0]}"
-    kept=${XS_FIELDS[1]}
+    local -A name=([Edit1]="Слагаемое 1" [Edit2]="Слагаемое 2" [Edit3]="Сумма")
+    local object field=("$first" "$second" "$sum") i=0
     for object in Edit1 Edit2 Edit3; do
-        wn_ask msaa "${field[i]}" client
-        xs_split_fields "${WN_RECORDS[0]}"
-        if [ "$kept" = 1 ] || [ "${XS_FIELDS[2]}" = "${window_name[$object]}" ]; then
-            xs_expect "$object's name" "${window_name[$object]}" "${XS_FIELDS[2]}"
-        else
-            printf "note: Wine keeps no annotations: %s reads '%s'\n" "$object" "${XS_FIELDS[2]}"
-        fi
+        xs_expect_soon "$object's name" "${name[$object]}" WN_VALUE msaa_name "${field[i]}"
         xs_expect "$object's role" "$role_text" "${XS_FIELDS[3]:-}"
         i=$((i + 1))
     done

@@ -16,16 +16,12 @@ namespace forms {
 struct FormWindow;
 
 // Builds the form's window as `definition`, read from `resource`, describes
-// it: makes the window of class `windowClass` hidden at its stored place and
-// outer size, creates each child control by its class name as a child of
-// it, sets the control's properties, stores it in the published field of its
-// name and binds its events to the published handlers they name; at the end
-// lays the form out for the window's density (AdaptToDensity). `className`
-// is the form's own class, which the definition must name.
-//
-// Throws EReadError, in the form "RESOURCE:LINE: Object.Property: what is
-// wrong", for a class, property, value, field or handler that is not known,
-// for a number out of range and for a published field that no object fills.
+// it, through the shared reading of definitions (WalkForm), with Windows' own
+// controls: makes the window of class `windowClass` hidden at its stored
+// place and outer size, then each control as a child of it, ordered among
+// its siblings as Tab visits them; at the end lays the form out for the
+// window's density (AdaptToDensity). `className` is the form's own class,
+// which the definition must name. Throws EReadError as WalkForm does.
 void ReadForm(FormWindow& window, const wchar_t* windowClass, std::string_view className,
               const FormObject& definition, std::string_view resource, const Published& published);
 

@@ -8,34 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "AccessibleNames.h"
+#include "FormWalk.h"
 #include "TControl.h"
 
 class TForm;
 
 namespace forms {
-
-// A rectangle as a definition stores it: the top left corner and the size.
-struct Bounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// A font as the definition gives it: the character height in pixels at the
-// form's PixelsPerInch, negative as stored.
-struct DefinedFont {
-    int height = -11;
-    std::wstring name = L"MS Sans Serif";
-    int charset = DEFAULT_CHARSET;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-};
 
 struct FontDeleter {
     void operator()(HFONT font) const { DeleteObject(font); }
@@ -50,7 +32,6 @@ struct PlacedControl {
     DefinedFont font;
     bool ownFont = false;
     bool fitsCaption = false;  // a label, sized to its caption
-    std::optional<int> tabOrder;
 };
 
 // Everything of a form's window that outlives its reading: the window, its
@@ -66,7 +47,7 @@ struct FormWindow {
     HWND handle = nullptr;
     Bounds frame;  // the outer frame, at the designed density
     DefinedFont font;
-    int pixelsPerInch = 96;
+    int pixelsPerInch = 96;  // the density the layout was made for
     std::optional<int> textHeight;
     std::vector<PlacedControl> controls;  // in order of creation
     std::vector<TControl*> tabOrder;

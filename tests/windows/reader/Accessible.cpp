@@ -3,7 +3,7 @@
 
 #include "Accessible.h"
 
-// The annotation service's identifiers, defined here rather than linked.
+// Active Accessibility's identifiers, defined here rather than linked.
 #include <initguid.h>
 #include <oleacc.h>
 
@@ -52,28 +52,6 @@ AccessibleAnswer accessibleOf(HWND window, bool client) {
     VariantClear(&role);
     object->Release();
     return answer;
-}
-
-bool annotationsKept() {
-    HWND window = CreateWindowExW(0, L"STATIC", L"plain", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr);
-    IAccPropServices* services = nullptr;
-    bool kept = false;
-    if (window != nullptr &&
-        SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-        if (SUCCEEDED(services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT),
-                                               CHILDID_SELF, PROPID_ACC_NAME, L"annotated"))) {
-            kept = accessibleOf(window, true).name == L"annotated";
-        }
-        const MSAAPROPID name = PROPID_ACC_NAME;
-        services->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
-        services->Release();
-    }
-    if (window != nullptr) {
-        DestroyWindow(window);
-    }
-    return kept;
 }
 
 }  // namespace reader

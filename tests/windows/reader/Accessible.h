@@ -24,9 +24,4 @@ struct AccessibleAnswer {
 // OBJID_CLIENT when client is true, else OBJID_WINDOW.
 AccessibleAnswer accessibleOf(HWND window, bool client);
 
-// Whether the system's Active Accessibility keeps a name that a program
-// gives its window through Dynamic Annotation (IAccPropServices), as
-// Windows does: tried on a window of the reader's own.
-bool annotationsKept();
-
 }  // namespace reader

@@ -18,8 +18,6 @@
 //   msaa HWND client|window
 //                     msaa found NAME ROLE ROLE_TEXT VALUE, or msaa none
 //                     HRESULT
-//   annotations       annotations 1 when Active Accessibility keeps the names
-//                     that programs give their windows, else 0
 //   placement HWND    placement SHOW: how the window shows (SW_SHOWNORMAL 1,
 //                     SW_SHOWMINIMIZED 2, SW_SHOWMAXIMIZED 3)
 //   manifest PATH     manifest TEXT: the manifest resource of the executable
@@ -124,10 +122,6 @@ void answer(const std::string& request) {
         const std::string path = request.substr(std::min(request.size(), command.size() + 1));
         const auto text = reader::manifestOf(std::wstring(path.begin(), path.end()));
         send(text ? joined({"manifest", field(*text)}) : std::string("manifest\tnone"));
-        return;
-    }
-    if (command == "annotations") {
-        send(joined({"annotations", flag(reader::annotationsKept())}));
         return;
     }
     HWND window = argument.empty() ? nullptr : windowNamed(argument);

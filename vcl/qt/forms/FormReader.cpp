@@ -9,19 +9,15 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
-#include <string>
+#include <utility>
 
-#include "ClassRegistry.h"
 #include "DesktopText.h"
 #include "DisplayScaling.h"
-#include "EReadError.h"
-#include "Published.h"
 #include "TForm.h"
-#include "TLabel.h"
 #include "TextMetrics.h"
 #include "Utf8.h"
+#include "WidgetMaker.h"
 #include "WindowGeometry.h"
 
 using controls::TextHeight;
@@ -46,163 +42,49 @@ QFont MakeFont(const DefinedFont& defined, int height) {
     return font;
 }
 
+// The toolkit's fonts cover every script, so the character set chooses
+// nothing.
 void ApplyFont(QWidget& widget, const DefinedFont& defined, int height) {
     widget.setFont(MakeFont(defined, height));
-    if (defined.color) {
+    if (defined.colour) {
         QPalette palette = widget.palette();
-        palette.setColor(QPalette::WindowText, QGuiApplication::palette().color(*defined.color));
+        palette.setColor(QPalette::WindowText,
+                         QGuiApplication::palette().color(ColourRole(*defined.colour)));
         widget.setPalette(palette);
     }
 }
 
-// One control as read, kept until the whole definition is read.
-struct ReadControl {
-    const FormObject* definition = nullptr;
-    std::unique_ptr<ReadableObject> object;
-    DeferredProperties deferred;
-};
+QRect ToRect(const Bounds& bounds) {
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
 
-// One reading of a definition into a form, phase by phase.
+// The layout of a definition read, adapted to the display.
 class FormReading {
 public:
-    FormReading(TForm& form, const FormObject& definition, std::string_view resource,
-                const Published& published)
-        : form_(form), definition_(definition), resource_(resource), published_(published) {}
+    FormReading(TForm& form, ReadResult read)
+        : form_(form), read_(std::move(read)), bounds_(ToRect(read_.form.bounds)) {}
 
-    void CheckClass(std::string_view className) const;
-    void ReadFormProperties(std::string_view className);
-    void CreateControls();
-    void CheckFields() const;
-    void BindCaptions() const;
     void AdaptToDisplay();
-    std::optional<QSize> ScreenArea() const;
-    int DensityWithin(int ppi) const;
-    int TextScale(int measured, int designed) const;
     // What the form keeps of the reading, its controls in their tab order.
     FormLayout Layout() const;
 
 private:
-    [[noreturn]] void Reject(const FormObject& object, std::string_view what) const;
-    [[noreturn]] void Reject(const FormObject& object, const FormProperty& property,
-                             std::string_view what) const;
-    void ApplyProperties(ReadableObject& object, DeferredProperties& deferred,
-                         const FormObject& definition, std::string_view className) const;
-    ReadControl CreateControl(const FormObject& definition) const;
-    QWidget* FindControl(std::string_view name) const;
+    std::optional<QSize> ScreenArea() const;
+    int DensityWithin(int ppi) const;
+    int TextScale(int measured, int designed) const;
 
     TForm& form_;
-    const FormObject& definition_;
-    std::string_view resource_;
-    const Published& published_;
-    DeferredProperties formDeferred_;
-    std::vector<ReadControl> controls_;
+    ReadResult read_;
+    QRect bounds_;                // the form's frame as stored
     int measuredTextHeight_ = 1;  // the ratio the controls were scaled by
     int designedTextHeight_ = 1;
 };
-
-void FormReading::Reject(const FormObject& object, std::string_view what) const {
-    throw DefinitionError({resource_, object.line, object.name, {}}, what);
-}
-
-void FormReading::Reject(const FormObject& object, const FormProperty& property,
-                         std::string_view what) const {
-    throw DefinitionError({resource_, property.line, object.name, property.name}, what);
-}
-
-QWidget* FormReading::FindControl(std::string_view name) const {
-    return form_.findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
-}
-
-void FormReading::ApplyProperties(ReadableObject& object, DeferredProperties& deferred,
-                                  const FormObject& definition, std::string_view className) const {
-    for (const FormProperty& property : definition.properties) {
-        if (!object.Set({property, definition, resource_, published_, deferred})) {
-            Reject(definition, property,
-                   std::string(className) + " has no property " + property.name);
-        }
-    }
-}
-
-void FormReading::CheckClass(std::string_view className) const {
-    if (definition_.className != className) {
-        Reject(definition_, "the definition is of " + definition_.className + ", not of " +
-                                std::string(className));
-    }
-}
-
-void FormReading::ReadFormProperties(std::string_view className) {
-    form_.setObjectName(ToQString(definition_.name));
-    const std::unique_ptr<ReadableObject> form = ReadableForm(form_);
-    ApplyProperties(*form, formDeferred_, definition_, className);
-}
-
-ReadControl FormReading::CreateControl(const FormObject& definition) const {
-    const ControlClass* controlClass = FindControlClass(definition.className);
-    if (controlClass == nullptr) {
-        Reject(definition, "unknown class " + definition.className);
-    }
-    if (!definition.children.empty()) {
-        Reject(definition, "a " + definition.className + " holds no other objects");
-    }
-    const Published::FieldSlot* field = published_.FindField(definition.name);
-    if (field == nullptr) {
-        Reject(definition, "the form has no field " + definition.name);
-    }
-    ReadControl control{&definition, controlClass->create(form_), {}};
-    QWidget& widget = control.object->Widget();
-    widget.setObjectName(ToQString(definition.name));
-    if (!field->assign(&control.object->Component())) {
-        Reject(definition, "the field " + definition.name + " is a " +
-                               std::string(field->className) + ", not a " + definition.className);
-    }
-    // A control that leaves its parent's font starts from a copy of it.
-    control.deferred.font = formDeferred_.font;
-    ApplyProperties(*control.object, control.deferred, definition, controlClass->name);
-    return control;
-}
-
-void FormReading::CreateControls() {
-    for (const FormObject& child : definition_.children) {
-        if (FindControl(child.name) != nullptr) {
-            Reject(child, "a second object named " + child.name);
-        }
-        controls_.push_back(CreateControl(child));
-    }
-}
-
-void FormReading::CheckFields() const {
-    for (const Published::FieldSlot& field : published_.Fields()) {
-        if (FindControl(field.name) == nullptr) {
-            Reject(definition_, "no object for the field " + field.name);
-        }
-    }
-}
-
-// A label that names its control becomes that control's buddy: the control
-// is then known by the label's caption, as a screen reader tells it.
-void FormReading::BindCaptions() const {
-    for (const ReadControl& control : controls_) {
-        const FormProperty* property = control.deferred.focusControl;
-        if (property == nullptr) {
-            continue;
-        }
-        const std::string& name = property->value.text;
-        QWidget* target = FindControl(name);
-        if (target == nullptr) {
-            Reject(*control.definition, *property, "the form has no control " + name);
-        }
-        if ((target->focusPolicy() & Qt::TabFocus) == 0) {
-            Reject(*control.definition, *property, name + " takes no focus");
-        }
-        control.deferred.caption->setBuddy(target);
-    }
-}
 
 // The available area of the screen the form will stand on, where there is
 // one: what the density and the desktop's text ratio are bounded by.
 std::optional<QSize> FormReading::ScreenArea() const {
     const std::vector<forms::Screen> screens = forms::Screens();
-    const forms::Screen* screen = forms::ScreenFor(formDeferred_.bounds, screens);
+    const forms::Screen* screen = forms::ScreenFor(bounds_, screens);
     return screen != nullptr ? std::optional(screen->available.size()) : std::nullopt;
 }
 
@@ -212,12 +94,11 @@ std::optional<QSize> FormReading::ScreenArea() const {
 // density the form was made for.
 int FormReading::DensityWithin(int ppi) const {
     const std::optional<QSize> available = ScreenArea();
-    const QRect& bounds = formDeferred_.bounds;
-    if (!formDeferred_.pixelsPerInch || !available || bounds.isEmpty()) {
+    if (!read_.pixelsPerInch || !available || bounds_.isEmpty()) {
         return ppi;
     }
-    const double largest = forms::LargestRatio(QSizeF(bounds.size()), QSizeF(*available));
-    return static_cast<int>(std::floor(forms::Bounded(ppi, *formDeferred_.pixelsPerInch, largest)));
+    const double largest = forms::LargestRatio(QSizeF(bounds_.size()), QSizeF(*available));
+    return static_cast<int>(std::floor(forms::Bounded(ppi, *read_.pixelsPerInch, largest)));
 }
 
 // First the form's font to the density, then the whole layout to the height
@@ -233,36 +114,36 @@ int FormReading::DensityWithin(int ppi) const {
 // ratio itself, bounded so that the window still fits its screen.
 void FormReading::AdaptToDisplay() {
     const int ppi = DensityWithin(form_.logicalDpiY());
-    int formFontHeight = formDeferred_.font.height;
-    if (formDeferred_.pixelsPerInch && *formDeferred_.pixelsPerInch != ppi) {
-        formFontHeight = forms::ScaleRounded(formFontHeight, ppi, *formDeferred_.pixelsPerInch);
+    const DefinedFont& formFont = read_.form.font;
+    int formFontHeight = formFont.height;
+    if (read_.pixelsPerInch && *read_.pixelsPerInch != ppi) {
+        formFontHeight = forms::ScaleRounded(formFontHeight, ppi, *read_.pixelsPerInch);
     }
-    ApplyFont(form_, formDeferred_.font, formFontHeight);
+    ApplyFont(form_, formFont, formFontHeight);
     const int measured = TextHeight(form_.font());
-    const int designed = formDeferred_.textHeight.value_or(measured);
+    const int designed = read_.textHeight.value_or(measured);
     const int text = TextScale(measured, designed);
     if (text != kTextScaleUnit) {
-        ApplyFont(form_, formDeferred_.font,
-                  forms::ScaleRounded(formFontHeight, text, kTextScaleUnit));
+        ApplyFont(form_, formFont, forms::ScaleRounded(formFontHeight, text, kTextScaleUnit));
     }
     // The controls' scale: the text's height over the design's, times the
     // desktop's text ratio, in units of 1 / kTextScaleUnit.
     measuredTextHeight_ = measured * text;
     designedTextHeight_ = designed * kTextScaleUnit;
-    for (ReadControl& control : controls_) {
-        DeferredProperties& deferred = control.deferred;
-        int fontHeight = deferred.font.height;
+    for (ReadControl& control : read_.controls) {
+        const DefinedLayout& layout = control.layout;
+        QRect bounds = ToRect(layout.bounds);
+        int fontHeight = layout.font.height;
         if (measuredTextHeight_ != designedTextHeight_) {
-            deferred.bounds =
-                forms::ScaleEdges(deferred.bounds, measuredTextHeight_, designedTextHeight_);
+            bounds = forms::ScaleEdges(bounds, measuredTextHeight_, designedTextHeight_);
             fontHeight =
                 forms::ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
         }
-        QWidget& widget = control.object->Widget();
-        if (deferred.ownFont) {
-            ApplyFont(widget, deferred.font, fontHeight);
+        QWidget& widget = WidgetOf(*control.made);
+        if (layout.ownFont) {
+            ApplyFont(widget, layout.font, fontHeight);
         }
-        widget.setGeometry(deferred.bounds);
+        widget.setGeometry(bounds);
     }
 }
 
@@ -271,28 +152,19 @@ void FormReading::AdaptToDisplay() {
 int FormReading::TextScale(int measured, int designed) const {
     const double ratio = forms::DesktopTextRatio();
     const std::optional<QSize> available = ScreenArea();
-    const QRect& bounds = formDeferred_.bounds;
-    if (!(ratio > 1) || !available || bounds.isEmpty() || measured <= 0 || designed <= 0) {
+    if (!(ratio > 1) || !available || bounds_.isEmpty() || measured <= 0 || designed <= 0) {
         return kTextScaleUnit;
     }
     const double grown = static_cast<double>(std::max(measured, designed)) / designed;
-    const double largest = forms::LargestRatio(QSizeF(bounds.size()) * grown, QSizeF(*available));
+    const double largest = forms::LargestRatio(QSizeF(bounds_.size()) * grown, QSizeF(*available));
     return static_cast<int>(
         std::floor(forms::Bounded(ratio * kTextScaleUnit, kTextScaleUnit, largest)));
 }
 
 FormLayout FormReading::Layout() const {
-    std::vector<const ReadControl*> ordered;
-    for (const ReadControl& control : controls_) {
-        if (control.deferred.tabOrder) {
-            ordered.push_back(&control);
-        }
-    }
-    std::ranges::stable_sort(ordered, {},
-                             [](const ReadControl* c) { return *c->deferred.tabOrder; });
-    FormLayout layout{formDeferred_.bounds, measuredTextHeight_, designedTextHeight_, {}};
-    for (const ReadControl* control : ordered) {
-        layout.tabOrder.push_back(&control->object->Widget());
+    FormLayout layout{bounds_, measuredTextHeight_, designedTextHeight_, {}};
+    for (const ReadControl* control : read_.tabOrder) {
+        layout.tabOrder.push_back(&WidgetOf(*control->made));
     }
     return layout;
 }
@@ -308,12 +180,8 @@ void ChainTabs(const std::vector<QWidget*>& order) {
 
 FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published) {
-    FormReading reading(form, definition, resource, published);
-    reading.CheckClass(className);
-    reading.ReadFormProperties(className);
-    reading.CreateControls();
-    reading.CheckFields();
-    reading.BindCaptions();
+    WidgetMaker maker(form);
+    FormReading reading(form, WalkForm(maker, className, definition, resource, published));
     reading.AdaptToDisplay();
     FormLayout layout = reading.Layout();
     ChainTabs(layout.tabOrder);

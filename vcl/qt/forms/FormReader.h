@@ -30,26 +30,21 @@ struct FormLayout {
     std::vector<QWidget*> tabOrder;
 };
 
-// Builds `form` as `definition`, read from `resource`, describes it: sets the
-// form's properties, creates each child control as a child of the form by
-// its class name, sets the control's properties, stores it in the published
-// field of its name and binds its events to the published handlers they
-// name. A label's FocusControl names the control it captions, which
-// assistive technologies then know by the label's caption unless the
-// control's AccessibleName gives another name. At the end the layout is
-// adapted to the display, whose density is taken in Qt's device-independent
-// pixels, and to the desktop's text size where that is larger than the
-// toolkit's own (DesktopTextRatio). `className` is the form's own class, which the
-// definition must name.
+// Builds `form` as `definition`, read from `resource`, describes it, through
+// the shared reading of definitions (WalkForm), with Qt's widgets: each
+// control a child of the form. A label's FocusControl names the control it
+// captions, which becomes its buddy: assistive technologies then know it by
+// the label's caption unless the control's AccessibleName gives another
+// name. At the end the layout is adapted to the display, whose density is
+// taken in Qt's device-independent pixels, and to the desktop's text size
+// where that is larger than the toolkit's own (DesktopTextRatio).
+// `className` is the form's own class, which the definition must name.
 //
 // A number must be one a window can use: coordinates from -32767 to 32767
 // pixels, sizes and character heights up to 32767 pixels (what the X protocol
 // can place and size, more than any screen shows), sizes not negative.
 //
-// Throws EReadError, in the form "RESOURCE:LINE: Object.Property: what is
-// wrong", for a class, property, value, field or handler that is not known,
-// for a number out of range, for a FocusControl that names no control that
-// takes the focus, and for a published field that no object fills.
+// Throws EReadError as WalkForm does.
 FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published);
 

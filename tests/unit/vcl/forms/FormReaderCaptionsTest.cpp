@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "AccessibleName.h"
-#include "DefinitionText.h"
-#include "EReadError.h"
 #include "FormDefinition.h"
 #include "FormReader.h"
 #include "Published.h"
@@ -104,89 +102,6 @@ TEST(FocusControl, LeavesTheCaptionAsItIs) {
     form.Read(kDefinition);
     EXPECT_EQ(test_support::AccessibleName(form.Label1), QStringLiteral("Число"));
     EXPECT_EQ(form.Label1->focusPolicy(), Qt::NoFocus);
-}
-
-struct BrokenRow {
-    std::string name;
-    std::string_view find;
-    std::string_view replacement;
-    // Where the message says the fault stands: the object and property, on
-    // the line that holds `at` in the broken definition.
-    std::string_view where;
-    std::string_view at;
-    std::vector<std::string_view> named;  // what else the message must name
-};
-
-TEST(FocusControl, RejectsWhatNamesNoControlThatTakesTheFocus) {
-    const std::vector<BrokenRow> rows = {
-        {"no such control",
-         "FocusControl = Edit1",
-         "FocusControl = Edit9",
-         "Label1.FocusControl",
-         "Edit9",
-         {"Edit9"}},
-        {"a caption",
-         "FocusControl = Edit1",
-         "FocusControl = Label2",
-         "Label1.FocusControl",
-         "FocusControl = Label2",
-         {"Label2"}},
-        {"itself",
-         "FocusControl = Edit1",
-         "FocusControl = Label1",
-         "Label1.FocusControl",
-         "FocusControl = Label1",
-         {"Label1"}},
-        {"the form",
-         "FocusControl = Edit1",
-         "FocusControl = CaptionForm",
-         "Label1.FocusControl",
-         "FocusControl = CaptionForm",
-         {"CaptionForm"}},
-        {"a name in quotes",
-         "FocusControl = Edit1",
-         "FocusControl = 'Edit1'",
-         "Label1.FocusControl",
-         "'Edit1'",
-         {}},
-        {"the last of two counts",
-         "FocusControl = Button1",
-         "FocusControl = Button1\n    FocusControl = Nothing",
-         "Label2.FocusControl",
-         "Nothing",
-         {"Nothing"}},
-        {"on a field",
-         "TabOrder = 0",
-         "FocusControl = Label1",
-         "Edit1.FocusControl",
-         "FocusControl = Label1",
-         {"TEdit"}},
-        {"a name that is no text",
-         "AccessibleName = 'Итог сложения'",
-         "AccessibleName = 5",
-         "Edit2.AccessibleName",
-         "AccessibleName",
-         {}},
-    };
-    for (const BrokenRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::string broken = Replaced(kDefinition, row.find, row.replacement);
-        const std::string where = std::string(TCaptionForm::kResource) + ":" +
-                                  std::to_string(LineOf(broken, row.at)) + ": " +
-                                  std::string(row.where) + ": ";
-        TCaptionForm form;
-        try {
-            form.Read(broken);
-            ADD_FAILURE() << "read without complaint";
-        } catch (const EReadError& error) {
-            const std::string& message = error.Message();
-            EXPECT_EQ(message.substr(0, where.size()), where) << message;
-            for (std::string_view part : row.named) {
-                EXPECT_NE(message.find(part, where.size()), std::string::npos)
-                    << "\"" << message << "\" does not name " << part;
-            }
-        }
-    }
 }
 
 }  // namespace
