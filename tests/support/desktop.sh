@@ -116,6 +116,8 @@
 # X windows (under a window manager)
 #   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
 #                                 frame's edges "LEFT RIGHT TOP BOTTOM"
+#   xs_window_geometry XWINDOW    XS_FRAME the window's own WxH+L+T on the
+#                                 screen, any frame left out
 #   xs_wait_frame XWINDOW GEOMETRY, xs_wait_settled XWINDOW, xs_wait_menu
 #   xs_wait_x_window NAME         XS_WINDOW the shown X window of that exact name
 #                                 (of the started program, where there is one),
@@ -725,6 +727,13 @@ xs_frame_geometry() {
     fi
     XS_FRAME="$((width + l + r))x$((height + t + b))+$((left - l))+$((top - t))"
     XS_EXTENTS="$l $r $t $b"
+}
+
+xs_window_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || xs_fail "no window $1"
+    XS_FRAME=$(awk '/Absolute upper-left X:/ {l = $4} /Absolute upper-left Y:/ {t = $4}
+        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
 }
 
 # xs_wait_frame XWINDOW GEOMETRY: waits until the frame is at GEOMETRY (as

@@ -16,14 +16,6 @@ here=$(dirname "$0")
 [ $# -ge 2 ] || summator_usage "EXECUTABLE monitors|changes|desktop_text|depth BITS"
 suite=$2
 
-# geometry_of XWINDOW: XS_FRAME its WxH+L+T on the screen.
-geometry_of() {
-    local info
-    info=$(xwininfo -id "$1") || xs_fail "no window $1"
-    XS_FRAME=$(awk '/Absolute upper-left X:/ {l = $4} /Absolute upper-left Y:/ {t = $4}
-        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
-}
-
 # within_area NAME GEOMETRY AREA: GEOMETRY (WxH+L+T) lies wholly in AREA.
 within_area() {
     local -a g a
@@ -38,7 +30,7 @@ within_area() {
 # expect_drawn_whole: every control of the window lies inside it and is
 # drawn there, as the window's picture shows.
 expect_drawn_whole() {
-    geometry_of "$form"
+    xs_window_geometry "$form"
     local client=$XS_FRAME left top
     IFS='x+' read -r _ _ left top <<<"$client"
     xs_controls "$window"
@@ -100,7 +92,7 @@ on_monitors() {
         unset QT_SCREEN_SCALE_FACTORS
     fi
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window" "$4" "$XS_FRAME"
     local area
     area=$(monitors | awk -v name="$3" '$1 == name {print $2}')
@@ -118,7 +110,7 @@ on_monitors() {
     xs_click "$equals"
     xs_alert "$title"
     xs_window_id "$box"
-    geometry_of "$XS_WINDOW"
+    xs_window_geometry "$XS_WINDOW"
     within_area "the error box" "$XS_FRAME" "$area"
     local -a b m
     IFS='x+' read -r -a b <<<"$XS_FRAME"
@@ -233,7 +225,7 @@ with_desktop_font() {
             ;;
     esac
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window" "$window_at" "$XS_FRAME"
     xs_extents "$first"
     local w h

@@ -106,15 +106,6 @@ inside() {
     fi
 }
 
-# window_geometry XWINDOW: XS_FRAME becomes the window's own WxH+L+T, frame
-# left out.
-window_geometry() {
-    local info
-    info=$(xwininfo -id "$1") || xs_fail "no window $1"
-    XS_FRAME=$(awk '/Absolute upper-left X:/ {l = $4} /Absolute upper-left Y:/ {t = $4}
-        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
-}
-
 # on_display SETTINGS BARE MANAGED
 on_display() {
     local setting
@@ -143,11 +134,11 @@ on_display() {
     fi
     local -a frame
     IFS='x+' read -r -a frame <<<"$XS_FRAME"
-    window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+    xs_window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
     inside "the window's frame" "${frame[2]}" "${frame[3]}" "${frame[0]}" "${frame[1]}" "$XS_FRAME"
 
     # Every control inside the window, and drawn there.
-    window_geometry "$form"
+    xs_window_geometry "$form"
     local client=$XS_FRAME left top
     IFS='x+' read -r _ _ left top <<<"$client"
     xs_controls "$window"
@@ -177,7 +168,7 @@ on_display() {
     xs_window_id "$box"
     xs_frame_geometry "$XS_WINDOW"
     local box_frame=$XS_FRAME screen
-    window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+    xs_window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
     screen=$XS_FRAME
     local -a place
     read -r -a place <<<"${box_frame//[x+]/ }"
