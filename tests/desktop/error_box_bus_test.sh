@@ -5,8 +5,9 @@
 # While it is up, what they ask of the window behind it (press a button, set
 # a field's text, move the focus) does nothing, as keys and mouse do nothing;
 # the box's own OK still closes it, and once it is closed the same requests
-# work again. Its text is told whole, a NUL in it too.
-#   error_box_bus_test.sh EXECUTABLE
+# work again. Its text is told whole, a NUL in it too, where a bare Qt box's
+# is cut short at the NUL.
+#   error_box_bus_test.sh EXECUTABLE BARE_QT_WINDOW
 set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
@@ -14,7 +15,8 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$here/../support/summator.sh"
 
-summator_setup "${1:?usage: error_box_bus_test.sh EXECUTABLE}"
+summator_setup "${1:?usage: error_box_bus_test.sh EXECUTABLE BARE_QT_WINDOW}" \
+    --bare "${2:?usage: error_box_bus_test.sh EXECUTABLE BARE_QT_WINDOW}"
 
 # A window with `zz` and 5 in the addends and the error box for `zz` up; the
 # focus was on "=" when it opened.
@@ -156,6 +158,14 @@ box_tells_a_nul_as_its_stand_in() {
     xs_expect "the error box's text" "$(shown_message 12␀3)" "$XS_ALERT_TEXT"
 }
 
+# The toolkit's fault that the stand-in mends: a bare box's text reaches the
+# bus only as far as its first NUL.
+the_toolkit_cuts_a_text_at_a_nul() {
+    xs_start_program "$bare" nul
+    xs_alert bare
+    xs_expect "the bare box's text" 12 "$XS_ALERT_TEXT"
+}
+
 xs_run_case "five presses of = behind the box leave one box" presses_of_equals_open_no_second_box
 xs_run_case "Очистить behind the box empties nothing" clear_behind_the_box_empties_nothing
 xs_run_case "Выход behind the box ends nothing" exit_behind_the_box_ends_nothing
@@ -163,4 +173,6 @@ xs_run_case "the window takes no text or focus behind the box" \
     fields_take_no_text_or_focus_behind_the_box
 xs_run_case "= pressed from the bus adds when no box is up" equals_from_the_bus_adds_without_a_box
 xs_run_case "the box tells a NUL as its stand-in" box_tells_a_nul_as_its_stand_in
+xs_run_case "the toolkit's fault: a bare box's text is cut at a NUL" \
+    the_toolkit_cuts_a_text_at_a_nul
 xs_finish

@@ -2,22 +2,51 @@
 // SPDX-License-Identifier: MIT
 
 // A bare Qt program, none of the platform layer's: a window captioned "bare",
-// 300 x 100, or with "box" an error box first. The canaries run it where the
-// program mends a fault of the toolkit, to show the toolkit has the fault
-// still. Once the window shows it prints the outer size the toolkit believes,
-// WxH (which the Wayland canary compares with the compositor's frame).
+// 300 x 100; with "box" an error box first (with "nul", one whose text is
+// "12", a NUL and "3"), or with "modal" the window and an error box over it,
+// which says "minimised" once the toolkit has taken in its minimising. The
+// canaries run it where the program mends a fault of the toolkit, to show the
+// toolkit has the fault still. Once the window shows it prints the outer
+// size the toolkit believes, WxH (which the Wayland canary compares with the
+// compositor's frame).
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <string_view>
 
+namespace {
+
+// Tells of the box's minimising, and changes nothing.
+class MinimisingTold : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (box != nullptr && event->type() == QEvent::WindowStateChange && box->isMinimized()) {
+            QTimer::singleShot(0, this, [] {
+                std::puts("minimised");
+                std::fflush(stdout);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
-    if (argc > 1 && std::string_view(argv[1]) == "box") {
-        QMessageBox::critical(nullptr, QStringLiteral("bare"), QStringLiteral("box"));
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "box" || mode == "nul") {
+        const QString text = mode == "nul" ? QString::fromUtf16(
+                                                 u"12\0"
+                                                 u"3",
+                                                 4)
+                                           : QStringLiteral("box");
+        QMessageBox::critical(nullptr, QStringLiteral("bare"), text);
         std::puts("dismissed");
         std::fflush(stdout);
     }
@@ -32,5 +61,14 @@ int main(int argc, char* argv[]) {
         std::printf("%dx%d\n", frame.width(), frame.height());
         std::fflush(stdout);
     });
+    MinimisingTold told;
+    if (mode == "modal") {
+        QTimer::singleShot(0, &window, [&window, &told] {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("bare box"),
+                            QStringLiteral("box"), QMessageBox::Ok, &window);
+            box.installEventFilter(&told);
+            box.exec();
+        });
+    }
     return QApplication::exec();
 }

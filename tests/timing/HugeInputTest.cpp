@@ -51,7 +51,7 @@ QString Repeated(const QString& piece, qsizetype length) {
 // The text that the box shows its user: in its own label or, for a text too
 // long for that, in the scrolled view that takes the label's place.
 QString ShownText(const QMessageBox& box) {
-    if (const auto* view = box.findChild<shell::ScrolledText*>();
+    if (const auto* view = box.findChild<workarounds::ScrolledText*>();
         view != nullptr && view->isVisible()) {
         return view->Text();
     }

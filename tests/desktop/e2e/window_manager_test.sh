@@ -150,6 +150,26 @@ the_error_box_can_be_neither_minimised_nor_maximised() {
     xs_wait_focus "$equals"
 }
 
+# The toolkit's fault that the program mends above, shown by a bare Qt
+# window and its modal box: once openbox or kwin minimises the box, and the
+# toolkit has taken that in, both stay minimised.
+the_toolkit_leaves_a_minimised_box_minimised() {
+    xs_start_program "${BARE_QT_WINDOW:?the bare Qt window}" modal
+    xs_wait_x_window "bare box"
+    local box_window=$XS_WINDOW
+    xs_wait_x_window bare
+    local bare_window=$XS_WINDOW
+    xs_wait_settled "$box_window"
+    xdotool windowminimize "$box_window" || xs_fail "cannot ask to minimise the bare box"
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    until grep -qx minimised "$XS_LOG"; do
+        xs_tick waited || xs_fail "$manager never minimised the bare box"
+    done
+    xs_expect "the bare box and its window, once minimised" \
+        "Iconic IsUnMapped Iconic IsUnMapped" "$(wm_state "$box_window") $(wm_state "$bare_window")"
+}
+
 # The manager asks the window to close (WM_DELETE_WINDOW) in each of these.
 the_close_button_ends_the_program() {
     start
@@ -206,6 +226,10 @@ xs_run_case "the error box holds the window until it is dismissed" \
     the_error_box_holds_the_window_until_dismissed
 xs_run_case "the error box can be neither minimised nor maximised" \
     the_error_box_can_be_neither_minimised_nor_maximised
+if [ "$manager" = openbox ] || [ "$manager" = kwin ]; then
+    xs_run_case "the toolkit's fault: a minimised box stays minimised" \
+        the_toolkit_leaves_a_minimised_box_minimised
+fi
 # Each manager has a close keystroke of its own; the title bar's buttons and
 # the window menu are openbox's, as its rc.xml sets them.
 xs_run_case "the close keystroke ends the program with status 0" \

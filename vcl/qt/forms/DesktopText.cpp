@@ -3,7 +3,6 @@
 
 #include "DesktopText.h"
 
-#include <QtGui/private/qgenericunixthemes_p.h>
 #include <QFont>
 #include <QGuiApplication>
 #include <algorithm>
@@ -12,15 +11,12 @@
 namespace forms {
 
 double DesktopTextRatio() {
-    // In points, which no display density changes: the density is the
-    // form's other rule, and counts once.
+    // A font sized in pixels has no point size (-1): no ratio is told.
     const double desktop = QGuiApplication::font().pointSizeF();
-    const QGenericUnixTheme toolkitOwn;
-    const QFont* own = toolkitOwn.font(QPlatformTheme::SystemFont);
-    if (own == nullptr || !(own->pointSizeF() > 0) || !std::isfinite(desktop)) {
+    if (!std::isfinite(desktop)) {
         return 1;
     }
-    return std::max(1.0, desktop / own->pointSizeF());
+    return std::max(1.0, desktop / kToolkitTextPoints);
 }
 
 }  // namespace forms

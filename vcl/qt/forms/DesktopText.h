@@ -12,6 +12,12 @@
 // larger, or where no desktop sets one.
 namespace forms {
 
+// The toolkit's own interface font where no desktop sets one, in points,
+// which no display density changes (the density is the form's other rule,
+// and counts once): its generic theme's "Sans Serif" of 9 points, to which
+// the toolkit gives no public way.
+constexpr double kToolkitTextPoints = 9;
+
 double DesktopTextRatio();
 
 }  // namespace forms

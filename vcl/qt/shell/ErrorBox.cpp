@@ -5,96 +5,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
-#include <QEvent>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
-#include <QShortcut>
-#include <QTimer>
-#include <algorithm>
 
 #include "BusText.h"
 #include "DestroyedWindow.h"
-#include "ScrolledText.h"
+#include "MessageBoxCopy.h"
+#include "MessageBoxText.h"
+#include "MinimisedBox.h"
 #include "TForm.h"
 
 using workarounds::BusText;
+using workarounds::CopyOnCtrlC;
+using workarounds::KeepFromMinimising;
+using workarounds::ShowAllOfTheText;
 using workarounds::WatchForDestruction;
 
 namespace shell {
 
 namespace {
-
-// The toolkit's box keeps its label this narrow, or to half the screen,
-// unless a long word widens it.
-constexpr int kLabelWidth = 500;
-// The icon, its indent and the box's margins, with room to spare.
-constexpr int kIconColumn = 120;
-constexpr int kScrolledTextWidth = 640;
-
-// The box as Ctrl+C copies it: caption, text and buttons, each part between
-// dashed rules, as plain text that reads well wherever it is pasted.
-QString BoxAsText(const QMessageBox& box) {
-    const QString rule = QStringLiteral("---------------------------\n");
-    QString buttons;
-    for (const QAbstractButton* button : box.buttons()) {
-        buttons += button->text().remove(QLatin1Char('&')) + QStringLiteral("   ");
-    }
-    return rule + box.windowTitle() + QLatin1Char('\n') + rule + box.text() + QLatin1Char('\n') +
-           rule + buttons + QLatin1Char('\n') + rule;
-}
-
-// Whether the toolkit's own label shows the whole text. The label wraps only
-// where a line may break between words, clips a run wider than itself and
-// never scrolls. It is at least as wide as the box's usual width, or half the
-// screen, less the icon's column: a text whose every run fits that width, and
-// whose lines fill at most a third of the screen, shows whole. Texts long
-// enough to fill any screen are not measured at all.
-bool LabelShowsAll(const QMessageBox& box, const QRect& screen) {
-    constexpr qsizetype kSurelyTooLong = 20'000;
-    const QString text = box.text();
-    if (text.size() > kSurelyTooLong) {
-        return false;
-    }
-    const QFontMetrics metrics(box.font());
-    const int width = std::max(1, std::min(screen.width() / 2, kLabelWidth) - kIconColumn);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, width, screen.height()), Qt::TextWordWrap, text);
-    return needed.width() <= width && needed.height() <= screen.height() / 3;
-}
-
-// Puts a read-only view of the text in the label's place where the label
-// would not show it all: one that wraps a long run anywhere, as tall as the
-// text or, past half the screen, scrolled. The box keeps its text, so what it
-// says, and copies, stays whole. The label is found by the toolkit's name for
-// it; without it the box stays as it is.
-void ShowAllOfTheText(QMessageBox& box) {
-    const QRect screen = box.screen()->availableGeometry();
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (label == nullptr || grid == nullptr || LabelShowsAll(box, screen)) {
-        return;
-    }
-    const int index = grid->indexOf(label);
-    if (index < 0) {
-        return;
-    }
-    int row = 0;
-    int column = 0;
-    int rows = 0;
-    int columns = 0;
-    grid->getItemPosition(index, &row, &column, &rows, &columns);
-
-    auto* view = new ScrolledText(box.text(), &box);
-    view->FitWithin(QSize(std::min(screen.width() / 2, kScrolledTextWidth), screen.height() / 2));
-    label->hide();
-    grid->addWidget(view, row, column, rows, columns);
-}
 
 // Assistive technologies read the box's text from its label, over a bus that
 // would cut it short at a NUL: they are told the text with a stand-in for
@@ -123,21 +54,6 @@ protected:
         }
     }
 
-    // The box asks for no minimising, as the system's box has none, but some
-    // window managers (openbox, kwin) offer it for every dialog all the same,
-    // and minimise the window it belongs to with it: nothing would be left on
-    // the screen while the box holds the program. It comes back at once.
-    void changeEvent(QEvent* event) override {
-        QMessageBox::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-            QTimer::singleShot(0, this, [this] {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-                show();
-                activateWindow();
-            });
-        }
-    }
-
 private:
     QPointer<const TForm> form_;  // else the toolkit's place, over the parent
 };
@@ -161,9 +77,8 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
         ok->setIcon(QIcon());
     }
     ShowAllOfTheText(box);
-    // Ctrl+C copies the box, which the toolkit does only on Windows.
-    const QShortcut copy(QKeySequence::Copy, &box,
-                         [&box] { QGuiApplication::clipboard()->setText(BoxAsText(box)); });
+    KeepFromMinimising(box);
+    CopyOnCtrlC(box);
     // A box that another program destroys is dismissed, as by OK: the window
     // behind it takes input again.
     WatchForDestruction(box, [&box] { box.done(QMessageBox::Ok); });

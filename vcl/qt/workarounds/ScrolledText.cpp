@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace shell {
+namespace workarounds {
 
 namespace {
 
@@ -118,4 +118,4 @@ void ScrolledText::changeEvent(QEvent* event) {
     }
 }
 
-}  // namespace shell
+}  // namespace workarounds

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTextLayout>
 
-namespace shell {
+namespace workarounds {
 
 // A read-only text of any length in an area of fixed size, wrapped to its
 // width and, where it is taller, scrolled. It is laid out once for each width and draws only the
@@ -41,4 +41,4 @@ private:
     int textHeight_ = 0;
 };
 
-}  // namespace shell
+}  // namespace workarounds
