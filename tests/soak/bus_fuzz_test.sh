@@ -5,7 +5,8 @@
 # objects announce on the accessibility bus, sent to every object as any
 # client may (tests/support/bus_fuzzer.py): with every extreme and with
 # random arguments, wrong signatures, pipelined batches and paths with no
-# object, on short texts and on a mebibyte; and the messages that felled the
+# object, on short texts and on a field filled to its bound (100,000
+# characters); and the messages that felled the
 # toolkit's bridge (tests/support/bus_refusals.py). It fails on a crash, an
 # answer over 100 ms, a refusal other than D-Bus defines, a property told
 # otherwise all at once than alone, a sanitizer's report, or resident memory
@@ -72,11 +73,11 @@ short_texts() {
     still_answers
 }
 
-mebibyte() {
-    local text="$XS_DIR/mebibyte"
-    sentences "$text" 1048576
+at_the_bound() {
+    local text="$XS_DIR/at_the_bound"
+    sentences "$text" 100000
     start
-    xs_paste_file "$first" "$text" 1048576
+    xs_paste_file "$first" "$text" 100000
     fuzz "${long_run[@]}" --keep-text --change-limit-ms=1000
     still_answers
 }
@@ -173,7 +174,7 @@ still_answers_after_100_mib() {
 xs_run_case "the messages that felled the bridge, refused" refusals
 xs_run_case "a message of 100 MiB leaves the tree answering" still_answers_after_100_mib
 xs_run_case "every method on short texts" short_texts
-xs_run_case "every method on a mebibyte" mebibyte
+xs_run_case "every method on a field filled to its bound" at_the_bound
 xs_run_case "a bare field fails GetAll (the toolkit's fault)" bare_field_falls
 xs_run_case "a bare root falls at a missing argument (the toolkit's fault)" bare_root_falls
 xs_finish

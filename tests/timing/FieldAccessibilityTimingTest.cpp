@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "AccessibleForm1Fields.h"
+#include "TEdit.h"
+#include "TextCost.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // A position query, a character's box or the character at a point, is
-// answered at once at a mebibyte too, wherever the caret and the character
+// answered at once in a field filled to its bound too, wherever the caret and the character
 // are: within 10 ms where it was measured. The bound leaves room for a
 // machine 2.5 times as slow, and each query is timed at its quickest of
 // three, past the machine's other work; the toolkit's own answer, which lays
@@ -41,7 +43,7 @@ qint64 Quickest(const Query& query) {
     return quickest;
 }
 
-TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteAtOnce) {
+TEST_F(AccessibleFieldsTiming, PlaceCharactersAtTheBoundAtOnce) {
     struct Row {
         std::string name;
         QString piece;
@@ -54,11 +56,10 @@ TEST_F(AccessibleFieldsTiming, PlaceCharactersOfAMebibyteAtOnce) {
     ASSERT_NE(field, nullptr);
     QAccessibleTextInterface* text = field->textInterface();
     for (const Row& row : rows) {
-        QString mebibyte;
-        while (mebibyte.size() < (1 << 20)) {
-            mebibyte += row.piece;
-        }
-        Edit(field)->SetText(mebibyte.toStdString());
+        // As many pieces as the field takes.
+        const qsizetype bound = TEdit::LongestPastedText;
+        const qsizetype pieces = bound / TextCost(row.piece, bound);
+        Edit(field)->SetText(row.piece.repeated(pieces).toStdString());
         const int characters = text->characterCount();
         for (const int caret : {0, characters / 2, characters}) {
             text->setCursorPosition(caret);

@@ -106,7 +106,8 @@ TEST_P(LongAddend, GivesABoxOnTheScreenWithTheWholeTextWithinASecond) {
     EXPECT_EQ(form.Edit3->Text(), "");
 }
 
-constexpr qsizetype kMillion = 1'000'000;
+// The longest text a field takes.
+constexpr qsizetype kBound = TEdit::LongestPastedText;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongAddend,
@@ -118,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"five_thousand_letters", Repeated(QStringLiteral("a"), 5000)},
         LongText{"five_thousand_in_words", Repeated(QStringLiteral("12 ab "), 5000)},
         // Too long to measure.
-        LongText{"a_million_letters", Repeated(QStringLiteral("a"), kMillion)},
-        LongText{"a_million_digits", Repeated(QStringLiteral("1234567890"), kMillion)},
-        LongText{"a_million_in_words", Repeated(QStringLiteral("12 ab "), kMillion)},
-        LongText{"a_million_cyrillic", Repeated(QStringLiteral("Сумма"), kMillion)}),
+        LongText{"the_bound_in_letters", Repeated(QStringLiteral("a"), kBound)},
+        LongText{"the_bound_in_digits", Repeated(QStringLiteral("1234567890"), kBound)},
+        LongText{"the_bound_in_words", Repeated(QStringLiteral("12 ab "), kBound)},
+        LongText{"the_bound_in_cyrillic", Repeated(QStringLiteral("Сумма"), kBound)}),
     [](const ::testing::TestParamInfo<LongText>& row) { return row.param.name; });
 
 }  // namespace

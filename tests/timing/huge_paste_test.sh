@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
 # Сумматор given pastes of every size into its first field, on a private X
-# display: up to the fields' bound (1,100,000 characters) the paste is taken
+# display: up to the fields' bound (100,000 characters) the paste is taken
 # whole and summed by the same rules as any text; beyond it, the paste is
-# refused whole, the field keeps its text, and a tooltip says so. Each step (the
+# refused whole, the field keeps its text, and a tooltip says so, with the
+# paste's length where it was read, and without where it was refused
+# unread (beyond two bytes a character of the bound). Each step (the
 # paste, a key, "=") ends within its time limit, resident memory stays
 # within 16 bytes a character pasted, and nothing floods standard error.
 # Prints each row's times and peak memory.
@@ -61,7 +63,8 @@ grouped() {
 
 # paste_case NAME FILE CHARACTERS TAKEN LIMIT_MS: pastes FILE (CHARACTERS long)
 # into the first field, which holds "12", the second "1"; TAKEN: whether the
-# field takes it. Then End, a digit and "=", each within LIMIT_MS.
+# field takes it ("yes"), refuses it ("no") or refuses it unread ("unread").
+# Then End, a digit and "=", each within LIMIT_MS.
 paste_case() {
     local name=$1 file=$2 characters=$3 taken=$4 limit=$5
     xs_start_program "$executable"
@@ -80,10 +83,14 @@ paste_case() {
     else
         xs_expect "$name: the field's length after the refused paste" 2 "${XS_REPLY[0]}"
         local refusal
-        grouped 1100000
+        grouped 100000
         refusal="Вставка не принята: в поле помещается не более $REPLY знаков"
-        grouped "$characters"
-        refusal+=", а вставлялось $REPLY."
+        if [ "$taken" = unread ]; then
+            refusal+=", а вставлялось больше."
+        else
+            grouped "$characters"
+            refusal+=", а вставлялось $REPLY."
+        fi
         xs_wait_control "tool tip:$refusal"
     fi
     step_ms End
@@ -118,18 +125,18 @@ paste_case() {
     ((lines <= 2)) || xs_expect "$name: lines on standard error, at most" 2 "$lines"
 }
 
-# The sum rules hold at any size: a million spaces and "1" is 1.
+# The sum rules hold at any size: 99,999 spaces and "1" is 1.
 spaces_and_one() {
     xs_start_program "$executable"
     xs_wait_focus "$first"
     xs_offer_clipboard_file "$texts/spaces"
     step_ms ctrl+v
     xs_ask characters "$first"
-    xs_expect "the million spaces and 1, pasted" 1000001 "${XS_REPLY[0]}"
+    xs_expect "the spaces and 1, pasted" 100000 "${XS_REPLY[0]}"
     xs_key Tab
     xs_type 2
     xs_key Tab Return
-    xs_expect_text "$sum" 3 "a million spaces and 1, and 2"
+    xs_expect_text "$sum" 3 "99,999 spaces and 1, and 2"
 }
 
 xs_start_display 1280x1024x24
@@ -138,21 +145,26 @@ mkdir "$texts" || xs_fail "no folder for the texts"
 for mib in 1 10 100; do
     head -c $((mib * 1048576)) /dev/zero | tr '\0' 7 >"$texts/$mib"
 done
+for digits in 99998 150000; do
+    head -c "$digits" /dev/zero | tr '\0' 7 >"$texts/$digits"
+done
 {
-    head -c 1000000 /dev/zero | tr '\0' ' '
+    head -c 99999 /dev/zero | tr '\0' ' '
     printf 1
 } >"$texts/spaces"
 
 # name|file|characters|taken|limit (ms)
 rows=(
-    "1 MiB of digits|1|1048576|yes|3000"
-    "10 MiB of digits|10|10485760|no|1000"
-    "100 MiB of digits|100|104857600|no|1000"
+    "the bound of digits|99998|99998|yes|1000"
+    "150,000 digits|150000|150000|no|1000"
+    "1 MiB of digits|1|1048576|unread|1000"
+    "10 MiB of digits|10|10485760|unread|1000"
+    "100 MiB of digits|100|104857600|unread|1000"
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r name file characters taken limit <<<"$row"
     xs_run_case "$name: $([ "$taken" = yes ] && echo taken || echo refused)" \
         paste_case "$name" "$texts/$file" "$characters" "$taken" "$limit"
 done
-xs_run_case "a million spaces and 1 is 1" spaces_and_one
+xs_run_case "99,999 spaces and 1 is 1" spaces_and_one
 xs_finish

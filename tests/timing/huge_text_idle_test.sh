@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Summator developers
 # SPDX-License-Identifier: MIT
-# Сумматор with a mebibyte of text pasted into the focused first field, on a
-# private X display: while nobody types, the program takes under 1 % of a
-# core, and "=" still sums the whole text. Only the keyboard is used.
+# Сумматор with the longest text it takes (100,000 characters) pasted into
+# the focused first field, on a private X display: while nobody types, the
+# program takes under 1 % of a core, and "=" still sums the whole text. Only
+# the keyboard is used.
 #   huge_text_idle_test.sh EXECUTABLE
 # shellcheck disable=SC2317  # the case is called through xs_run_case
 set -uo pipefail
@@ -39,10 +40,10 @@ wait_quiet() {
     done
 }
 
-idle_mebibyte() {
+idle_at_the_bound() {
     local text="$XS_DIR/text"
-    # 1,048,576 spaces and then 5: a valid addend.
-    head -c 1048576 /dev/zero | tr '\0' ' ' >"$text"
+    # 99,999 spaces and then 5, the fields' bound: a valid addend.
+    head -c 99999 /dev/zero | tr '\0' ' ' >"$text"
     printf 5 >>"$text"
 
     xs_start_program "$executable"
@@ -68,9 +69,9 @@ idle_mebibyte() {
     xs_type 7
     xs_key Tab Return
     wait_quiet
-    xs_expect_text "$sum" 12 "the sum of the mebibyte's 5 and 7"
+    xs_expect_text "$sum" 12 "the sum of the long text's 5 and 7"
 }
 
 xs_start_display 1280x1024x24
-xs_run_case "a mebibyte in the focused field costs nothing while idle, and sums" idle_mebibyte
+xs_run_case "the longest text in the focused field costs nothing while idle, and sums" idle_at_the_bound
 xs_finish

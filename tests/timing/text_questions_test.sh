@@ -20,7 +20,7 @@ here=$(dirname "$0")
 summator_setup "${1:?usage: text_questions_test.sh EXECUTABLE}"
 
 limit_ms=100
-# NAME TEXT, the texts of the table; a mebibyte is added below. The combining
+# NAME TEXT, the texts of the table; the bound's text is added below. The combining
 # mark is written as its UTF-8 bytes, whatever the shell's locale.
 texts=(
     "empty" ""
@@ -79,15 +79,15 @@ every_question() {
     done
 }
 
-# A mebibyte of short sentences, pasted from a file: the shell would take
-# long over so long a text.
-mebibyte() {
-    local text="$XS_DIR/mebibyte" field
-    sentences "$text" 1048576
+# The fields' bound of short sentences (100,000 characters), pasted from a
+# file: the shell would take long over so long a text.
+at_the_bound() {
+    local text="$XS_DIR/at_the_bound" field
+    sentences "$text" 100000
     start
     for field in "$first" "$second" "$sum"; do
-        xs_paste_file "$field" "$text" 1048576
-        ask "$field" "a mebibyte" 40
+        xs_paste_file "$field" "$text" 100000
+        ask "$field" "the bound" 40
         still_answers
     done
 }
@@ -153,6 +153,6 @@ widest_numbers() {
 
 xs_run_case "every question in every field is answered at once, rightly" every_question
 xs_run_case "the widest numbers are answered at once" widest_numbers
-xs_run_case "a mebibyte's questions are answered at once, rightly" mebibyte
+xs_run_case "the questions at the bound are answered at once, rightly" at_the_bound
 xs_run_case "a character's box does not move with the caret" boxes_stay
 xs_finish

@@ -19,7 +19,9 @@
 #include <QToolTip>
 #include <limits>
 #include <memory>
+#include <optional>
 
+#include "BoundedClipboard.h"
 #include "CaretBlink.h"
 #include "TextCost.h"
 #include "Utf8.h"
@@ -52,6 +54,11 @@ bool TEdit::PasteAt(qsizetype index) {
     setCursorPosition(static_cast<int>(index));
     PasteWithin(QClipboard::Clipboard);
     return QLineEdit::text() != before;
+}
+
+qsizetype TEdit::LongestText() const {
+    // No UTF-16 unit costs less than a Latin character.
+    return LongestPastedText;
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -89,31 +96,37 @@ bool TEdit::Admits(QStringView pasted) {
     if (Fits(pasted)) {
         return true;
     }
+    Refuse(pasted.size(), TextCost(pasted, LongestPastedText) > pasted.size());
+    return false;
+}
+
+void TEdit::Refuse(std::optional<qsizetype> pasted, bool costlier) {
     const QLocale russian(QLocale::Russian);
-    QString why = QStringLiteral(
-                      "Вставка не принята: в поле помещается не более %1 знаков, а вставлялось %2.")
-                      .arg(russian.toString(LongestPastedText), russian.toString(pasted.size()));
-    if (TextCost(pasted, LongestPastedText) > pasted.size()) {
+    QString why =
+        QStringLiteral("Вставка не принята: в поле помещается не более %1 знаков, а вставлялось ")
+            .arg(russian.toString(LongestPastedText));
+    // A text refused by its size was not read: how long it is in
+    // characters is not known.
+    why += pasted.has_value() ? russian.toString(*pasted) + u'.' : QStringLiteral("больше.");
+    if (costlier) {
         why += QStringLiteral(" Знаки вне латиницы и диакритика считаются за несколько.");
     }
     QApplication::beep();
     QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
-    return false;
 }
 
 void TEdit::PasteWithin(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (Admits(pasted)) {
-        // The toolkit's paste, which takes the clipboard's text again: an
-        // undo step of its own, as it makes it.
-        if (mode == QClipboard::Clipboard) {
-            paste();
-        } else {
-            insert(pasted);
-        }
+    // No character costs less than half a byte of UTF-8: a longer text is
+    // beyond the bound, and is refused unread.
+    const workarounds::ClipboardText pasted =
+        workarounds::ReadClipboardText(mode, 2 * LongestPastedText);
+    if (pasted.tooLong) {
+        Refuse(std::nullopt, false);
+    } else if (Admits(pasted.text)) {
+        workarounds::InsertPasted(*this, pasted.text);
     }
 }
 
@@ -146,10 +159,12 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-    // The toolkit pastes the X selection on the middle button's release.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() &&
-        !Admits(clipboard->text(QClipboard::Selection))) {
+    // The toolkit pastes the X selection on the middle button's release,
+    // reading all of it; this paste reads no more than the bound.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
+        deselect();
+        PasteWithin(QClipboard::Selection);
         event->accept();
         return;
     }

@@ -135,11 +135,18 @@ void AnswerEditRequest(QAccessibleInterface& object, const QDBusMessage& message
     const QString member = message.member();
     const QVariantList arguments = message.arguments();
     const auto number = [&arguments](int at) { return arguments.at(at).toInt(); };
+    // A text longer than the field takes is refused as it comes, before a
+    // copy of it or of the field's text with it is made: 100 MiB would cost
+    // the line edit and its accessible interface several copies of 200 MiB.
+    const auto* field = dynamic_cast<const WritableField*>(edit);
+    const auto fits = [&arguments, field](int at) {
+        return field == nullptr || arguments.at(at).toString().size() <= field->LongestText();
+    };
     bool done = false;
     if (member == QLatin1StringView("SetTextContents")) {
-        done = editing.SetContents(arguments.at(0).toString());
+        done = fits(0) && editing.SetContents(arguments.at(0).toString());
     } else if (member == QLatin1StringView("InsertText")) {
-        done = editing.Insert(number(0), arguments.at(1).toString(), number(2));
+        done = fits(1) && editing.Insert(number(0), arguments.at(1).toString(), number(2));
     } else if (member == QLatin1StringView("CopyText")) {
         // The one that answers nothing.
         editing.Copy(number(0), number(1));

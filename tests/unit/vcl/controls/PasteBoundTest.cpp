@@ -89,6 +89,32 @@ TEST(TEditPaste, TakesWhatFitsAndRefusesTheRestWhole) {
     QToolTip::hideText();
 }
 
+// A paste taken is an undo step of its own, as the toolkit's paste makes it:
+// undoing it leaves what was typed before.
+TEST(TEditPaste, IsAnUndoStepOfItsOwn) {
+    struct UndoRow {
+        std::string name;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+    };
+    const std::vector<UndoRow> rows = {
+        {"Ctrl+V", Qt::ControlModifier, Qt::Key_V},
+        {"Shift+Insert", Qt::ShiftModifier, Qt::Key_Insert},
+    };
+    for (const UndoRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TEdit edit;
+        edit.show();
+        edit.setFocus();
+        QTest::keyClicks(&edit, QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+        QTest::keyClick(&edit, row.key, row.modifiers);
+        EXPECT_EQ(edit.Text(), "1234");
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit.Text(), "12") << row.name << ": undoing the paste";
+    }
+}
+
 // The context menu's paste is bounded too.
 TEST(TEditPaste, TheContextMenusPasteIsTheBoundedOne) {
     TEdit edit;

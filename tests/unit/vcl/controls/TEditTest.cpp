@@ -31,7 +31,7 @@ std::vector<TextRow> WholeTexts() {
         {"Cyrillic", "Сумматор"},
         {"emoji", "1 😀 2"},
         {"beyond the toolkit's default length", std::string(40000, '7')},
-        {"a hundred thousand characters", std::string(100000, 'x') + "Я"},
+        {"the longest text a field takes", std::string(99999, 'x') + "Я"},
     };
 }
 

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, IdleFocusedField,
                          ::testing::Values(Row{"a number", 3, true},
                                            Row{"ten thousand characters", 9'999, true},
                                            Row{"one more than ten thousand", 10'000, false},
-                                           Row{"a mebibyte", 1'048'576, false}),
+                                           Row{"the longest text a field takes", 99'999, false}),
                          [](const ::testing::TestParamInfo<Row>& param) {
                              std::string name;
                              for (const char c : param.param.name) {
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, IdleFocusedField,
 TEST(CaretBlink, StaysStillWhenTheFocusComesBackToAHugeText) {
     Window window;
     window.field->setFocus(Qt::TabFocusReason);
-    window.field->SetText(std::string(100'000, ' ') + "5");
+    window.field->SetText(std::string(99'999, ' ') + "5");
     window.button->setFocus(Qt::TabFocusReason);
     window.field->setFocus(Qt::BacktabFocusReason);
     ASSERT_TRUE(window.field->hasFocus());
@@ -125,7 +125,7 @@ TEST(CaretBlink, StaysStillWhenTheFocusComesBackToAHugeText) {
 TEST(CaretBlink, BlinksAgainOnceTheHugeTextIsGone) {
     Window window;
     window.field->setFocus(Qt::TabFocusReason);
-    window.field->SetText(std::string(100'000, ' ') + "5");
+    window.field->SetText(std::string(99'999, ' ') + "5");
     ASSERT_EQ(window.IdlePaints(), 0);
     window.field->SetText("12");
     EXPECT_GE(window.IdlePaints(), 1);
@@ -134,7 +134,7 @@ TEST(CaretBlink, BlinksAgainOnceTheHugeTextIsGone) {
 TEST(CaretBlink, BlinksAgainInAFieldEmptiedWhileAway) {
     Window window;
     window.field->setFocus(Qt::TabFocusReason);
-    window.field->SetText(std::string(100'000, ' ') + "5");
+    window.field->SetText(std::string(99'999, ' ') + "5");
     window.button->setFocus(Qt::TabFocusReason);
     window.field->SetText("");
     window.field->setFocus(Qt::TabFocusReason);

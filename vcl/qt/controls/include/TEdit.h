@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,15 +22,17 @@
 // whole: the text stays as it was, and a tooltip at the field says so and
 // why. So is, without the tooltip, a typed character, an input method's text
 // or an assistive technology's write beyond the bound: every way in has the
-// one bound. The toolkit's line edit lays out and keeps an undo step for
-// every character, which at ten million takes a gigabyte and seconds a key;
-// below the bound each key costs what it costs at a mebibyte of digits.
+// one bound. The toolkit's line edit lays out its whole line again at every
+// key, and keeps an undo step for every character: the bound is where a key
+// stays within a tenth of a second on a busy two-core machine. A paste too
+// long to fit whatever its characters is refused before it is read
+// (BoundedClipboard).
 class TEdit : public QLineEdit, public workarounds::WritableField, public TObject {
     Q_OBJECT
 
 public:
     static constexpr std::string_view ClassName = "TEdit";
-    static constexpr qsizetype LongestPastedText = 1'100'000;
+    static constexpr qsizetype LongestPastedText = 100'000;
 
     explicit TEdit(QWidget* parent = nullptr);
 
@@ -53,12 +56,17 @@ private:
     // technology's.
     void WriteText(const QString& text) override;
     bool PasteAt(qsizetype index) override;
+    qsizetype LongestText() const override;
     void UpdateCaretBlink();
     // Whether `added` in place of the selection (at the caret, where none)
     // keeps the text within the bound.
     bool Fits(QStringView added) const;
     // The same for a paste; where it does not, says so at the field.
     bool Admits(QStringView pasted);
+    // Says at the field that a paste of `pasted` characters (not known
+    // where it was refused unread) was refused; `costlier` where its
+    // characters cost more than Latin ones.
+    void Refuse(std::optional<qsizetype> pasted, bool costlier);
     // Pastes the clipboard's text, or refuses it.
     void PasteWithin(QClipboard::Mode mode);
 

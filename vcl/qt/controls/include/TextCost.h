@@ -11,9 +11,10 @@
 // (Greek, Cyrillic) costs too: a combining mark 64 (the toolkit shapes it
 // with every mark before it on its letter), any other character 10 (a
 // font's fallback, a colour glyph, a second code unit). Measured with Qt
-// 6.4's line edit on X11, a key at the bound of each kind: 1.1 million
-// digits 243 ms, 275,000 emoji and CJK (at a cost of 4) 544 ms, a letter
-// with 17,187 combining acute accents 98 ms.
+// 6.4's line edit on X11, a key at a cost of 1.1 million of each kind: digits
+// 243 ms, 275,000 emoji and CJK (at a cost of 4) 544 ms, a letter with 17,187
+// combining acute accents 98 ms; offscreen at 100,000 the marks and the
+// emoji take less than the digits (KeyAtTheBound.*), so no weight is low.
 //
 // Counting stops once the cost passes `enough`: a text's cost beyond it is
 // told as some value above it.

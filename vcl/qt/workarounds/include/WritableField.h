@@ -24,6 +24,10 @@ public:
     // paste does, which may refuse it; whether the text changed.
     virtual bool PasteAt(qsizetype index) = 0;
 
+    // The most UTF-16 units of a text the field may take: a longer one is
+    // refused before anything is made of it.
+    virtual qsizetype LongestText() const = 0;
+
 protected:
     WritableField() = default;
     WritableField(const WritableField&) = default;
