@@ -6,14 +6,14 @@
 # the window shows; every depth a server offers; the desktop's text size.
 # The window must show whole on one monitor, every control drawn, and add; on
 # a screen the toolkit cannot draw on, one line and status 1.
-#   displays_test.sh EXECUTABLE monitors|changes|desktop_text
+#   displays_test.sh EXECUTABLE monitors|changes|own_monitor|desktop_text
 #   displays_test.sh EXECUTABLE depth BITS
 set -uo pipefail
 here=$(dirname "$0")
 . "$here/../../support/desktop.sh"
 . "$here/../../support/summator.sh"
 
-[ $# -ge 2 ] || summator_usage "EXECUTABLE monitors|changes|desktop_text|depth BITS"
+[ $# -ge 2 ] || summator_usage "EXECUTABLE monitors|changes|own_monitor|desktop_text|depth BITS"
 suite=$2
 
 # within_area NAME GEOMETRY AREA: GEOMETRY (WxH+L+T) lies wholly in AREA.
@@ -64,17 +64,20 @@ monitors() {
 }
 
 # set_monitors LAYOUT: the screen split as LAYOUT says, "NAME=WxH+L+T ..."
-# (each size in pixels, and a millimetre size that makes about 100 dpi).
+# (each size in pixels, and a millimetre size that makes about 100 dpi). The
+# screen's output goes to the first, so that no monitor of the whole screen
+# stands over them all.
 set_monitors() {
     local name
     for name in $(monitors | awk '$1 != "screen" {print $1}'); do
         xrandr --delmonitor "$name" >/dev/null || xs_fail "cannot remove monitor $name"
     done
-    local entry w h l t
+    local entry w h l t output=screen
     for entry in $1; do
         IFS='x+' read -r w h l t <<<"${entry#*=}"
-        xrandr --setmonitor "${entry%%=*}" "$w/$((w / 4))x$h/$((h / 4))+$l+$t" none >/dev/null ||
-            xs_fail "cannot set monitor $entry"
+        xrandr --setmonitor "${entry%%=*}" "$w/$((w / 4))x$h/$((h / 4))+$l+$t" "$output" \
+            >/dev/null || xs_fail "cannot set monitor $entry"
+        output=none
     done
 }
 
@@ -160,6 +163,85 @@ the_window_s_monitor_goes() {
     wait_window "558x169+722+300"
     expect_a_sum
     xrandr --delmonitor left >/dev/null || xs_fail "cannot remove monitor left"
+}
+
+# wait_size W H: waits until the window's outer frame is W x H pixels, each
+# within 2 of it (the scale's rounding), and leaves it in XS_FRAME.
+wait_size() {
+    # shellcheck disable=SC2034  # counted by xs_tick
+    local waited=0 g
+    while xs_frame_geometry "$form"; do
+        IFS='x+' read -r -a g <<<"$XS_FRAME"
+        local dw=$((g[0] - $1)) dh=$((g[1] - $2))
+        if [ "${dw#-}" -le 2 ] && [ "${dh#-}" -le 2 ]; then
+            return
+        fi
+        xs_tick waited || break
+    done
+    xs_expect "the window's size" "about $1x$2" "$XS_FRAME"
+}
+
+# expect_quits: "Выход" is in reach, and ends the program.
+expect_quits() {
+    xs_click "$quit"
+    xs_wait_exit
+    xs_expect "exit status after Выход" 0 "$XS_STATUS"
+}
+
+# onto_another_scale FACTORS START W H: on two monitors of 1920 x 1080 side
+# by side at FACTORS, the window starts at START on "left" and, moved onto
+# "right", takes the stored size at that one's scale, W x H of its pixels,
+# wholly on it, every control inside it and drawn.
+onto_another_scale() {
+    set_monitors "left=1920x1080+0+0 right=1920x1080+1920+0"
+    export QT_SCREEN_SCALE_FACTORS=$1
+    start
+    geometry_of "$form"
+    xs_expect "the window on left" "$2" "$XS_FRAME"
+    xdotool windowmove "$form" 2000 300 || xs_fail "cannot move the window"
+    wait_size "$3" "$4"
+    within_area "the window" "$XS_FRAME" "1920x1080+1920+0"
+    expect_drawn_whole
+    expect_a_sum
+    expect_quits
+}
+
+# At a scale of 3 the window starts at 1674 x 507, in by 220 from the right
+# edge of 640 x 400 (82, 108: 246, 324 of the screen's pixels). The screen of
+# 1920 x 1200 shrinks to 800 x 600, 266 x 200 of the window's pixels: the
+# form is laid out again to fit it, 264 x 80, 792 x 240 of the screen's own,
+# and "=", the sum and "Выход" stay in reach.
+the_screen_shrinks_at_3() {
+    export QT_SCALE_FACTOR=3
+    start
+    geometry_of "$form"
+    xs_expect "the window at 3" "1674x507+246+324" "$XS_FRAME"
+    xrandr --output screen --mode 800x600 || xs_fail "cannot change the screen's size"
+    wait_size 792 240
+    within_area "the window" "$XS_FRAME" "800x600+0+0"
+    expect_drawn_whole
+    expect_a_sum
+    expect_quits
+}
+
+# The screen's own monitor, "screen", of 1920 x 1080 with "right" beside it,
+# shrinks to 680 high under a window at 1342, 800: the window goes 289 px up
+# onto its own monitor, not 578 px right and 169 px up onto "right", which is
+# nearer (20 px, where its own is 120 px away). The server changes the size
+# of the screen's output; a monitor of its own set anew goes unseen.
+the_window_s_monitor_shrinks() {
+    set_monitors ""
+    if ! xrandr --fb 3840x1080 --output screen --mode 1920x1080 ||
+        ! xrandr --setmonitor right 1920/480x1080/270+1920+0 none >/dev/null; then
+        xs_fail "cannot set the monitors"
+    fi
+    start
+    xdotool windowmove "$form" 1342 800 || xs_fail "cannot move the window"
+    wait_window "558x169+1342+800"
+    xrandr --fb 3840x1080 --output screen --mode 1920x680 || xs_fail "cannot shrink the monitor"
+    wait_window "558x169+1342+511"
+    expect_a_sum
+    xrandr --delmonitor right >/dev/null || xs_fail "cannot remove monitor right"
 }
 
 # on_depth BITS: drawn whole at that depth, or where the toolkit cannot draw
@@ -283,12 +365,35 @@ case $suite in
         xrandr --output screen --mode 1920x1200 || xs_fail "cannot restore the screen"
         xs_run_case "the screen shrinks to 800 x 600: the window comes back on" \
             the_screen_shrinks
+        xrandr --output screen --mode 1920x1200 || xs_fail "cannot restore the screen"
+        xs_run_case "at a scale of 3, the screen shrinks: the form is laid out to fit" \
+            the_screen_shrinks_at_3
         # The same under a window manager, which frames the window: the
         # frame comes back on.
         xrandr --output screen --mode 1920x1200 || xs_fail "cannot restore the screen"
         xs_start_window_manager
         xs_run_case "under a window manager, the screen shrinks: the frame comes back on" \
             the_screen_shrinks
+        ;;
+    own_monitor)
+        summator_setup "$1" --screen 3840x1080x24
+        for mode in "1920x1080 70 1920 1960 2000 2040 1080 1083 1087 1090" \
+            "1920x680 45 1920 1960 2000 2040 680 683 687 690"; do
+            # shellcheck disable=SC2086  # a mode line's fields
+            if ! xrandr --newmode $mode || ! xrandr --addmode screen "${mode%% *}"; then
+                xs_fail "cannot add a mode of ${mode%% *}"
+            fi
+        done
+        # From a monitor at 1 onto one at 3, and back: 558 x 169 of the
+        # window's pixels, 1674 x 507 of the screen's at 3. At 3, "left" is
+        # 640 x 360 of the window's pixels: it starts in by 220 from the
+        # right edge, at 82, 108, which is 246, 324 of the screen's.
+        xs_run_case "onto a monitor at 3" onto_another_scale "left=1;right=3" \
+            "$designed_frame" 1674 507
+        xs_run_case "onto a monitor at 1" onto_another_scale "left=3;right=1" \
+            "1674x507+246+324" 558 169
+        xrandr --output screen --mode 3840x1080 || xs_fail "cannot restore the screen"
+        xs_run_case "a monitor that shrinks keeps the window on it" the_window_s_monitor_shrinks
         ;;
     depth)
         bits=${3:-}

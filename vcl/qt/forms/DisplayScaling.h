@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QtCore/qtconfigmacros.h>
-#include <span>
 
 QT_BEGIN_NAMESPACE
 class QRect;
@@ -31,22 +30,5 @@ int ScaleFontHeight(int height, int m, int d, int ppi);
 // `size` scaled by m / d, each side rounded to the nearest pixel, where that
 // makes it larger: a client area that grows with its controls, never shrinks.
 QSize GrownSize(const QSize& size, int m, int d);
-
-// `frame` moved by the least amount that brings it wholly into `area`, its
-// size kept. One larger than the area keeps its top left corner, where the
-// window's title and its first controls are, in the area.
-QRect MovedInto(const QRect& frame, const QRect& area);
-
-// Of the screens' `areas`, the one that holds the most of `frame`; where none
-// holds any of it, the nearest. An empty rectangle where there is none.
-QRect NearestArea(const QRect& frame, std::span<const QRect> areas);
-
-// `frame` where it is, if one of `areas` holds it whole; else moved by the
-// least amount into the nearest of them (NearestArea, MovedInto).
-QRect KeptOnScreen(const QRect& frame, std::span<const QRect> areas);
-
-// A rectangle of `size` centred in `area`, its top left corner kept in the
-// area where it is the larger.
-QRect CentredIn(const QSize& size, const QRect& area);
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -30,11 +31,13 @@ namespace {
 // The desktop's text ratio is applied in these parts of one, fine enough for
 // any font size, coarse enough that no product with a layout's number
 // overflows.
-constexpr int kTextScaleUnit = 256;
+constexpr int kTextScaleUnit = LayoutScale::kUnit;
 
 QFont MakeFont(const DefinedFont& defined, int height) {
     QFont font(ToQString(defined.name));
-    font.setPixelSize(-height);
+    // However small a layout is made to fit a monitor, its text stays one
+    // pixel high at least.
+    font.setPixelSize(std::max(1, -height));
     font.setWeight(defined.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(defined.italic);
     font.setUnderline(defined.underline);
@@ -58,115 +61,42 @@ QRect ToRect(const Bounds& bounds) {
     return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
-// The layout of a definition read, adapted to the display.
-class FormReading {
-public:
-    FormReading(TForm& form, ReadResult read)
-        : form_(form), read_(std::move(read)), bounds_(ToRect(read_.form.bounds)) {}
-
-    void AdaptToDisplay();
-    // What the form keeps of the reading, its controls in their tab order.
-    FormLayout Layout() const;
-
-private:
-    std::optional<QSize> ScreenArea() const;
-    int DensityWithin(int ppi) const;
-    int TextScale(int measured, int designed) const;
-
-    TForm& form_;
-    ReadResult read_;
-    QRect bounds_;                // the form's frame as stored
-    int measuredTextHeight_ = 1;  // the ratio the controls were scaled by
-    int designedTextHeight_ = 1;
-};
-
-// The available area of the screen the form will stand on, where there is
-// one: what the density and the desktop's text ratio are bounded by.
-std::optional<QSize> FormReading::ScreenArea() const {
-    const std::vector<forms::Screen> screens = forms::Screens();
-    const forms::Screen* screen = forms::ScreenFor(bounds_, screens);
-    return screen != nullptr ? std::optional(screen->available.size()) : std::nullopt;
-}
-
 // A density that reaches the form (Qt's scaling off) and would make it
-// larger than its screen is taken as the largest with which it still fits:
+// larger than its monitor is taken as the largest with which it still fits:
 // QT_FONT_DPI=100000 would ask for a window of gigabytes. Never below the
 // density the form was made for.
-int FormReading::DensityWithin(int ppi) const {
-    const std::optional<QSize> available = ScreenArea();
-    if (!read_.pixelsPerInch || !available || bounds_.isEmpty()) {
+int DensityWithin(int ppi, const StoredLayout& stored, const QSize& area) {
+    const QRect& bounds = stored.frame;
+    if (!stored.pixelsPerInch || area.isEmpty() || bounds.isEmpty()) {
         return ppi;
     }
-    const double largest = forms::LargestRatio(QSizeF(bounds_.size()), QSizeF(*available));
-    return static_cast<int>(std::floor(forms::Bounded(ppi, *read_.pixelsPerInch, largest)));
+    const double largest = LargestRatio(QSizeF(bounds.size()), QSizeF(area));
+    return static_cast<int>(std::floor(Bounded(ppi, *stored.pixelsPerInch, largest)));
 }
 
-// First the form's font to the density, then the whole layout to the height
-// of text in that font. The density is in device-independent pixels: Qt draws
-// the whole window larger on a dense screen and tells the widgets 96 dots per
-// inch there, so such a screen changes neither font nor layout. What Qt leaves
-// unscaled still reaches the rule: a density below 96, Qt's own scaling
-// switched off, a font that measures otherwise, a definition made for another
-// density.
-//
-// Then the desktop's larger text (DesktopTextRatio), as Qt grows a window for
-// a denser screen: fonts, controls and the client area together, each by the
-// ratio itself, bounded so that the window still fits its screen.
-void FormReading::AdaptToDisplay() {
-    const int ppi = DensityWithin(form_.logicalDpiY());
-    const DefinedFont& formFont = read_.form.font;
-    int formFontHeight = formFont.height;
-    if (read_.pixelsPerInch && *read_.pixelsPerInch != ppi) {
-        formFontHeight = forms::ScaleRounded(formFontHeight, ppi, *read_.pixelsPerInch);
-    }
-    ApplyFont(form_, formFont, formFontHeight);
-    const int measured = TextHeight(form_.font());
-    const int designed = read_.textHeight.value_or(measured);
-    const int text = TextScale(measured, designed);
-    if (text != kTextScaleUnit) {
-        ApplyFont(form_, formFont, forms::ScaleRounded(formFontHeight, text, kTextScaleUnit));
-    }
-    // The controls' scale: the text's height over the design's, times the
-    // desktop's text ratio, in units of 1 / kTextScaleUnit.
-    measuredTextHeight_ = measured * text;
-    designedTextHeight_ = designed * kTextScaleUnit;
-    for (ReadControl& control : read_.controls) {
-        const DefinedLayout& layout = control.layout;
-        QRect bounds = ToRect(layout.bounds);
-        int fontHeight = layout.font.height;
-        if (measuredTextHeight_ != designedTextHeight_) {
-            bounds = forms::ScaleEdges(bounds, measuredTextHeight_, designedTextHeight_);
-            fontHeight =
-                forms::ScaleFontHeight(fontHeight, measuredTextHeight_, designedTextHeight_, ppi);
-        }
-        QWidget& widget = WidgetOf(*control.made);
-        if (layout.ownFont) {
-            ApplyFont(widget, layout.font, fontHeight);
-        }
-        widget.setGeometry(bounds);
-    }
-}
-
-// The desktop's text ratio in units of 1 / kTextScaleUnit, at most what keeps
-// the window, already grown by measured / designed, within its screen.
-int FormReading::TextScale(int measured, int designed) const {
-    const double ratio = forms::DesktopTextRatio();
-    const std::optional<QSize> available = ScreenArea();
-    if (!(ratio > 1) || !available || bounds_.isEmpty() || measured <= 0 || designed <= 0) {
+// The layout ratio (LayoutRatio) in units of 1 / kTextScaleUnit, for the
+// window already grown by measured / designed.
+int TextScale(int measured, int designed, const StoredLayout& stored, const LayoutRoom& room) {
+    const double ratio = DesktopTextRatio();
+    const QRect& bounds = stored.frame;
+    if (bounds.isEmpty() || measured <= 0 || designed <= 0) {
         return kTextScaleUnit;
     }
+    const double wanted = ratio > 1 ? ratio * kTextScaleUnit : kTextScaleUnit;
     const double grown = static_cast<double>(std::max(measured, designed)) / designed;
-    const double largest = forms::LargestRatio(QSizeF(bounds_.size()) * grown, QSizeF(*available));
     return static_cast<int>(
-        std::floor(forms::Bounded(ratio * kTextScaleUnit, kTextScaleUnit, largest)));
+        std::floor(LayoutRatio(wanted, kTextScaleUnit, QSizeF(bounds.size()) * grown, room)));
 }
 
-FormLayout FormReading::Layout() const {
-    FormLayout layout{bounds_, measuredTextHeight_, designedTextHeight_, {}};
-    for (const ReadControl* control : read_.tabOrder) {
-        layout.tabOrder.push_back(&WidgetOf(*control->made));
+StoredLayout Stored(const ReadResult& read) {
+    StoredLayout stored{
+        ToRect(read.form.bounds), read.form.font, read.pixelsPerInch, read.textHeight, {}};
+    for (const ReadControl& control : read.controls) {
+        const DefinedLayout& layout = control.layout;
+        stored.controls.push_back(
+            {&WidgetOf(*control.made), ToRect(layout.bounds), layout.ownFont, layout.font});
     }
-    return layout;
+    return stored;
 }
 
 // Tab goes from each control to the next of `order`.
@@ -178,12 +108,64 @@ void ChainTabs(const std::vector<QWidget*>& order) {
 
 }  // namespace
 
+// First the form's font to the density, then the whole layout to the height
+// of text in that font. The density is in device-independent pixels: Qt draws
+// the whole window larger on a dense screen and tells the widgets 96 dots per
+// inch there, so such a screen changes neither font nor layout. What Qt leaves
+// unscaled still reaches the rule: a density below 96, Qt's own scaling
+// switched off, a font that measures otherwise, a definition made for another
+// density.
+//
+// Then the desktop's larger text (DesktopTextRatio), as Qt grows a window for
+// a denser screen: fonts, controls and the client area together, each by the
+// ratio itself, bounded so that the window still fits its monitor; and where
+// even the stored size does not fit the monitor at its scale, smaller.
+LayoutScale LayOut(QWidget& form, const StoredLayout& stored, const LayoutRoom& room) {
+    const int ppi = DensityWithin(form.logicalDpiY(), stored, room.area);
+    int formFontHeight = stored.font.height;
+    if (stored.pixelsPerInch && *stored.pixelsPerInch != ppi) {
+        formFontHeight = ScaleRounded(formFontHeight, ppi, *stored.pixelsPerInch);
+    }
+    ApplyFont(form, stored.font, formFontHeight);
+    const int measured = TextHeight(form.font());
+    const int designed = stored.textHeight.value_or(measured);
+    const int text = TextScale(measured, designed, stored, room);
+    if (text != kTextScaleUnit) {
+        ApplyFont(form, stored.font, ScaleRounded(formFontHeight, text, kTextScaleUnit));
+    }
+    // The controls' scale: the text's height over the design's, times the
+    // layout ratio, in units of 1 / kTextScaleUnit.
+    const int m = measured * text;
+    const int d = designed * kTextScaleUnit;
+    for (const StoredLayout::Control& control : stored.controls) {
+        if (control.widget == nullptr) {
+            continue;
+        }
+        QRect bounds = control.bounds;
+        int fontHeight = control.font.height;
+        if (m != d) {
+            bounds = ScaleEdges(bounds, m, d);
+            fontHeight = ScaleFontHeight(fontHeight, m, d, ppi);
+        }
+        if (control.ownFont) {
+            ApplyFont(*control.widget, control.font, fontHeight);
+        }
+        control.widget->setGeometry(bounds);
+    }
+    return {measured, designed, text};
+}
+
 FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published) {
     WidgetMaker maker(form);
-    FormReading reading(form, WalkForm(maker, className, definition, resource, published));
-    reading.AdaptToDisplay();
-    FormLayout layout = reading.Layout();
+    const ReadResult read = WalkForm(maker, className, definition, resource, published);
+    auto stored = std::make_shared<const StoredLayout>(Stored(read));
+    const LayoutRoom room = RoomAt(stored->frame, false);
+    const LayoutScale scale = LayOut(form, *stored, room);
+    FormLayout layout{stored->frame, room, scale, std::move(stored), {}};
+    for (const ReadControl* control : read.tabOrder) {
+        layout.tabOrder.push_back(&WidgetOf(*control->made));
+    }
     ChainTabs(layout.tabOrder);
     return layout;
 }

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <QtCore/qtconfigmacros.h>
+#include <QPointer>
 #include <QRect>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "FormDefinition.h"
+#include "FormWalk.h"
+#include "WindowPlacement.h"
 
 class Published;
 class TForm;
@@ -19,16 +24,40 @@ QT_END_NAMESPACE
 
 namespace forms {
 
+// The layout as the definition stores it, before any display is taken into
+// account: kept, so that the form is laid out again, by the same rules, on
+// each monitor it comes to.
+struct StoredLayout {
+    struct Control {
+        QPointer<QWidget> widget;
+        QRect bounds;
+        bool ownFont = false;
+        DefinedFont font;
+    };
+    QRect frame;
+    DefinedFont font;
+    std::optional<int> pixelsPerInch;
+    std::optional<int> textHeight;
+    std::vector<Control> controls;
+};
+
 // What reading leaves to the form itself: where its outer frame goes, the
-// ratio by which the controls were scaled to the text (measured over designed
-// height, times the desktop's text ratio), by which the client area is to grow, and the controls in
-// the order that Tab visits them.
+// room and scale its controls were laid out for, by which the client area is
+// to grow (LaidOutSize), the stored layout and the controls in the order that
+// Tab visits them.
 struct FormLayout {
     QRect frame;
-    int measuredTextHeight = 1;
-    int designedTextHeight = 1;
+    LayoutRoom room;
+    LayoutScale scale;
+    std::shared_ptr<const StoredLayout> stored;
     std::vector<QWidget*> tabOrder;
 };
+
+// Lays `form` out as `stored` says, for a monitor of `room`: first the
+// form's font to the display's density, then the controls and their fonts to
+// the height of text in that font and the desktop's text ratio, each bounded
+// by the room (LayoutRatio). Returns the scale it laid the form out at.
+LayoutScale LayOut(QWidget& form, const StoredLayout& stored, const LayoutRoom& room);
 
 // Builds `form` as `definition`, read from `resource`, describes it, through
 // the shared reading of definitions (WalkForm), with Qt's widgets: each
@@ -44,7 +73,8 @@ struct FormLayout {
 // pixels, sizes and character heights up to 32767 pixels (what the X protocol
 // can place and size, more than any screen shows), sizes not negative.
 //
-// Throws EReadError as WalkForm does.
+// The layout is made for the monitor of the stored frame (LayOut), not
+// smaller than stored. Throws EReadError as WalkForm does.
 FormLayout ReadForm(TForm& form, std::string_view className, const FormObject& definition,
                     std::string_view resource, const Published& published);
 

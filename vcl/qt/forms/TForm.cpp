@@ -5,13 +5,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "DisplayScaling.h"
 #include "EReadError.h"
 #include "FormAccessibility.h"
 #include "FormDefinition.h"
@@ -28,15 +27,6 @@ using forms::ReadForm;
 using utf8::ToQString;
 using workarounds::NewFormAccessible;
 
-namespace {
-
-// Where windows may stand: each screen's area less the desktop's panels.
-std::vector<QRect> ScreenAreas() {
-    return forms::AvailableAreas(forms::Screens());
-}
-
-}  // namespace
-
 namespace forms {
 
 QAccessibleInterface* AccessibleForm(const QString& /*className*/, QObject* object) {
@@ -47,43 +37,11 @@ QAccessibleInterface* AccessibleForm(const QString& /*className*/, QObject* obje
 }  // namespace forms
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
-    WatchScreens();
-}
-
-void TForm::WatchScreens() {
-    const auto watch = [this](QScreen* screen) {
-        connect(screen, &QScreen::availableGeometryChanged, this, &TForm::KeepOnScreen);
-    };
-    for (QScreen* screen : QGuiApplication::screens()) {
-        watch(screen);
-    }
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (application == nullptr) {
-        return;
-    }
-    connect(application, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
-        watch(screen);
-        KeepOnScreen();
-    });
-    // The window's screen is gone only once the signal has been handled.
-    connect(application, &QGuiApplication::screenRemoved, this, [this] {
-        QMetaObject::invokeMethod(this, &TForm::KeepOnScreen, Qt::QueuedConnection);
-    });
-}
-
-void TForm::KeepOnScreen() {
-    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen()) {
-        return;
-    }
-    const QRect frame = frameGeometry();
-    const QRect kept = forms::KeptOnScreen(frame, ScreenAreas());
-    if (kept.topLeft() != frame.topLeft()) {
-        move(kept.topLeft());
-    }
+    forms::WatchMonitors(*this, [this] { Refit(); });
 }
 
 QRect TForm::MonitorArea() const {
-    return forms::NearestArea(frameGeometry(), ScreenAreas());
+    return forms::MonitorAreaFor(frameGeometry());
 }
 
 QPoint TForm::CentredOnMonitor(const QSize& size) const {
@@ -115,21 +73,25 @@ void TForm::ReadDefinition(std::string_view className, const Published& publishe
     const FormObject definition = ParseFormDefinition(utf8::View(*text), source);
     const FormLayout layout = ReadForm(*this, className, definition, source, published);
     designedFrame_ = layout.frame;
-    measuredTextHeight_ = layout.measuredTextHeight;
-    designedTextHeight_ = layout.designedTextHeight;
+    room_ = layout.room;
+    scale_ = layout.scale;
+    stored_ = layout.stored;
     tabOrder_.assign(layout.tabOrder.begin(), layout.tabOrder.end());
-}
-
-QRect TForm::StoredFrame() const {
-    return {designedFrame_.topLeft(), ClientSize(designedFrame_.size())};
 }
 
 void TForm::Place() {
     // Until the windowing system tells the size of its frame, the client
-    // area takes the whole stored size.
+    // area takes the whole stored size, laid out for the monitor at the
+    // scale the start has bounded.
     placed_ = true;
-    const QSize client = StoredFrame().size();
-    setGeometry(QRect(PlaceFor(client), client));
+    const std::vector<forms::Monitor> monitors = forms::Monitors();
+    const int monitor = forms::MonitorOf(StoredFrame(), monitors);
+    if (monitor >= 0) {
+        LayOutOn(monitors[static_cast<std::size_t>(monitor)]);
+    }
+    const QRect frame = forms::StartFrame(StoredFrame(), monitors);
+    setGeometry(frame);
+    Settle(frame, monitors);
 }
 
 void TForm::setVisible(bool visible) {
@@ -151,6 +113,11 @@ void TForm::showEvent(QShowEvent* event) {
         // without moving it: the first exposure is when the frame is known.
         if (windowHandle() != nullptr) {
             windowHandle()->installEventFilter(this);
+            // Once the toolkit has given the window the size of its pixels
+            // at the new monitor's scale.
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+                QMetaObject::invokeMethod(this, &TForm::Refit, Qt::QueuedConnection);
+            });
         }
         // Take the keyboard even where no window manager hands it over.
         activateWindow();
@@ -160,6 +127,26 @@ void TForm::showEvent(QShowEvent* event) {
 void TForm::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     FitFrame();
+    // Moved by the user or the window manager: the monitor it stands on now
+    // is its own.
+    if (placed_ && !refitting_ && frameGeometry().topLeft() != set_) {
+        away_ = false;
+        const std::vector<forms::Monitor> monitors = forms::Monitors();
+        const int monitor = forms::MonitorOf(frameGeometry(), monitors);
+        if (monitor >= 0) {
+            monitor_ = monitors[static_cast<std::size_t>(monitor)].name;
+        }
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The size the window keeps in device-independent pixels, the user's
+    // or the layout's; not the one the toolkit gives it as it comes to a
+    // monitor of another scale, its pixels kept.
+    if (devicePixelRatioF() == ratio_) {
+        client_ = size();
+    }
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
@@ -183,30 +170,88 @@ void TForm::FitFrame() {
     if (frameFitted_ || !isVisible() || designedFrame_.isEmpty()) {
         return;
     }
-    const QMargins margins =
-        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins margins = FrameMargins();
     if (margins.isNull()) {
         return;
     }
     frameFitted_ = true;
-    const QSize client = ClientSize(designedFrame_.size().shrunkBy(margins));
-    // The place is given as the client area's, inside the frame: under kwin
-    // the toolkit takes the frame to stand where the client area stands, so
-    // that moving the frame there would change nothing.
-    const QPoint frame = PlaceFor(client.grownBy(margins));
-    setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), client));
+    const QSize client = forms::LaidOutSize(designedFrame_.size().shrunkBy(margins), scale_);
+    const std::vector<forms::Monitor> monitors = forms::Monitors();
+    const QRect frame =
+        forms::StartFrame(QRect(designedFrame_.topLeft(), client.grownBy(margins)), monitors);
+    setGeometry(forms::ClientWithin(frame, margins));
+    Settle(frame, monitors);
 }
 
-QPoint TForm::PlaceFor(const QSize& frame) const {
-    // The stored place, scaled with the display, may put part of the window
-    // beyond its screen's edge: it comes in just far enough to show whole.
-    return forms::Placed(QRect(designedFrame_.topLeft(), frame), forms::Screens()).topLeft();
+QMargins TForm::FrameMargins() const {
+    return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
 }
 
-QSize TForm::ClientSize(const QSize& designed) const {
-    // Controls scaled up to a larger font would reach beyond the stored
-    // client area: it grows with them, so that none is hidden at the start.
-    return forms::GrownSize(designed, measuredTextHeight_, designedTextHeight_);
+void TForm::Settle(const QRect& frame, std::span<const forms::Monitor> monitors) {
+    const int monitor = forms::MonitorOf(frame, monitors);
+    if (monitor >= 0) {
+        monitor_ = monitors[static_cast<std::size_t>(monitor)].name;
+    }
+    ratio_ = devicePixelRatioF();
+    client_ = size();
+    set_ = frame.topLeft();
+}
+
+bool TForm::LayOutOn(const forms::Monitor& monitor) {
+    const forms::LayoutRoom room = forms::RoomOn(monitor, true);
+    if (stored_ == nullptr || room == room_) {
+        return false;
+    }
+    room_ = room;
+    const forms::LayoutScale before = scale_;
+    scale_ = forms::LayOut(*this, *stored_, room);
+    return scale_ != before;
+}
+
+void TForm::Refit() {
+    if (!placed_ || !isVisible() || isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const std::vector<forms::Monitor> monitors = forms::Monitors();
+    const auto own = std::ranges::find(monitors, monitor_, &forms::Monitor::name);
+    const bool ownThere = own != monitors.end();
+    QRect frame = frameGeometry();
+    // A monitor that goes often comes back, as a display is set up anew
+    // step by step: the window keeps its name, and where it stood on it.
+    if (ownThere && away_) {
+        frame.moveTopLeft(home_);
+        away_ = false;
+    } else if (!ownThere && !away_) {
+        home_ = frame.topLeft();
+        away_ = true;
+    }
+    const int index =
+        ownThere ? static_cast<int>(own - monitors.begin()) : forms::MonitorOf(frame, monitors);
+    if (index < 0) {
+        return;
+    }
+    const forms::Monitor& monitor = monitors[static_cast<std::size_t>(index)];
+    const QMargins margins = FrameMargins();
+    QSize client = client_;
+    if (LayOutOn(monitor)) {
+        client = forms::LaidOutSize(designedFrame_.size().shrunkBy(margins), scale_);
+    }
+    const QRect kept =
+        forms::KeptFrame(QRect(frame.topLeft(), client.grownBy(margins)), monitor.name, monitors);
+    ratio_ = devicePixelRatioF();
+    set_ = kept.topLeft();
+    refitting_ = true;
+    if (client != size()) {
+        setGeometry(forms::ClientWithin(kept, margins));
+    } else if (kept.topLeft() != frameGeometry().topLeft()) {
+        move(kept.topLeft());
+    }
+    refitting_ = false;
+    client_ = size();
+}
+
+QRect TForm::StoredFrame() const {
+    return {designedFrame_.topLeft(), forms::LaidOutSize(designedFrame_.size(), scale_)};
 }
 
 void TForm::FocusFirstControl() {

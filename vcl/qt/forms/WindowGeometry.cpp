@@ -3,73 +3,71 @@
 
 #include "WindowGeometry.h"
 
+#include <QtGui/qpa/qplatformscreen.h>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSizeF>
-#include <algorithm>
-
-#include "DisplayScaling.h"
 
 namespace forms {
 
-namespace {
-
-// A window manager's frame edges are counted in whole device-independent
-// pixels, each off by up to half of one.
-constexpr int kFrameRounding = 2;
-
-}  // namespace
-
-std::vector<Screen> Screens() {
-    std::vector<Screen> screens;
+std::vector<Monitor> Monitors() {
+    std::vector<Monitor> monitors;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        screens.push_back({screen->geometry(), screen->availableGeometry()});
-    }
-    return screens;
-}
-
-std::vector<QRect> AvailableAreas(std::span<const Screen> screens) {
-    std::vector<QRect> areas;
-    for (const Screen& screen : screens) {
-        areas.push_back(screen.available);
-    }
-    return areas;
-}
-
-double LargestRatio(const QSizeF& size, const QSizeF& area) {
-    return std::min(area.width() / size.width(), area.height() / size.height());
-}
-
-double Bounded(double wanted, double one, double largest) {
-    return std::min(wanted, std::max(one, one * largest));
-}
-
-double ScaleWithin(double factor, double lowest, const QSize& frame, const QSize& available) {
-    if (!(factor >= lowest)) {
-        return 1;
-    }
-    const QSize held = frame + QSize(kFrameRounding, kFrameRounding);
-    return Bounded(factor, 1, LargestRatio(QSizeF(held), QSizeF(available)));
-}
-
-const Screen* ScreenFor(const QRect& frame, std::span<const Screen> screens) {
-    for (const Screen& screen : screens) {
-        if (screen.geometry.contains(frame.topLeft())) {
-            return &screen;
+        // The toolkit rounds a scaled area to the nearest pixel, which may
+        // reach half a pixel past the monitor: only the pixels wholly on it.
+        const double scale = screen->devicePixelRatio();
+        QRect available = screen->availableGeometry();
+        const QSize native = NativeAvailableSize(*screen);
+        if (scale > 1) {
+            available.setSize(
+                available.size().boundedTo(QSize(static_cast<int>(native.width() / scale),
+                                                 static_cast<int>(native.height() / scale))));
         }
+        monitors.push_back({screen->name().toStdString(), screen->geometry(), available, scale});
     }
-    const QRect nearest = NearestArea(frame, AvailableAreas(screens));
-    for (const Screen& screen : screens) {
-        if (!nearest.isEmpty() && screen.available == nearest) {
-            return &screen;
-        }
-    }
-    return nullptr;
+    return monitors;
 }
 
-QRect Placed(const QRect& frame, std::span<const Screen> screens) {
-    const Screen* screen = ScreenFor(frame, screens);
-    return screen != nullptr ? MovedInto(frame, screen->available) : frame;
+QSize NativeAvailableSize(const QScreen& screen) {
+    return screen.handle() != nullptr ? screen.handle()->availableGeometry().size()
+                                      : screen.availableSize();
+}
+
+QRect MonitorAreaFor(const QRect& frame) {
+    const std::vector<Monitor> monitors = Monitors();
+    const int monitor = MonitorOf(frame, monitors);
+    return monitor < 0 ? QRect() : monitors[static_cast<std::size_t>(monitor)].available;
+}
+
+LayoutRoom RoomAt(const QRect& frame, bool mayShrink) {
+    const std::vector<Monitor> monitors = Monitors();
+    const int monitor = MonitorOf(frame, monitors);
+    return monitor < 0 ? LayoutRoom{}
+                       : RoomOn(monitors[static_cast<std::size_t>(monitor)], mayShrink);
+}
+
+void WatchMonitors(QObject& receiver, const std::function<void()>& changed) {
+    const auto watch = [&receiver, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &receiver, changed);
+        QObject::connect(screen, &QScreen::geometryChanged, &receiver, changed);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &receiver, changed);
+        QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, &receiver, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        watch(screen);
+    }
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        return;
+    }
+    QObject::connect(application, &QGuiApplication::screenAdded, &receiver,
+                     [watch, changed](QScreen* screen) {
+                         watch(screen);
+                         changed();
+                     });
+    // The screen is gone only once the signal has been handled.
+    QObject::connect(application, &QGuiApplication::screenRemoved, &receiver, [&receiver, changed] {
+        QMetaObject::invokeMethod(&receiver, changed, Qt::QueuedConnection);
+    });
 }
 
 }  // namespace forms

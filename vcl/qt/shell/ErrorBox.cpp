@@ -16,6 +16,7 @@
 #include "MessageBoxText.h"
 #include "MinimisedBox.h"
 #include "TForm.h"
+#include "WindowGeometry.h"
 
 using workarounds::BusText;
 using workarounds::CopyOnCtrlC;
@@ -76,7 +77,13 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
         ok->setIcon(QIcon());
     }
-    ShowAllOfTheText(box);
+    // The room the box's monitor gives: that of the window it belongs to.
+    const auto* form = qobject_cast<const TForm*>(parent);
+    const forms::BoxRoom room = forms::BoxRoomIn(
+        form != nullptr
+            ? form->MonitorArea()
+            : forms::MonitorAreaFor(parent != nullptr ? parent->frameGeometry() : QRect()));
+    ShowAllOfTheText(box, {room.lineWidth, room.labelHeight, room.scrolledText});
     KeepFromMinimising(box);
     CopyOnCtrlC(box);
     // A box that another program destroys is dismissed, as by OK: the window

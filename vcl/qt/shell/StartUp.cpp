@@ -144,7 +144,8 @@ void KeepScaleWithinScreens(const QSize& frame) {
     std::vector<ScreenScale> scales = ScreenScales();
     bool changed = false;
     for (ScreenScale& scale : scales) {
-        const double bounded = forms::ScaleWithin(scale.factor, lowest, frame, scale.available);
+        const double bounded = forms::ScaleWithin(scale.factor, lowest, frame,
+                                                  forms::NativeAvailableSize(*scale.screen));
         changed = changed || bounded != scale.factor;
         scale.factor = bounded;
     }

@@ -5,7 +5,6 @@
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
-#include <QtGui/qpa/qplatformscreen.h>
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QColor>
@@ -83,8 +82,7 @@ std::vector<ScreenScale> ScreenScales() {
     std::vector<ScreenScale> scales;
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen != nullptr && screen->handle() != nullptr) {
-            scales.push_back({screen, QHighDpiScaling::factor(screen),
-                              screen->handle()->availableGeometry().size()});
+            scales.push_back({screen, QHighDpiScaling::factor(screen)});
         }
     }
     return scales;

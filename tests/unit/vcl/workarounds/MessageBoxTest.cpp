@@ -84,7 +84,10 @@ Look LookAt(const QString& text, bool mended) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("box"), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     if (mended) {
-        ShowAllOfTheText(box);
+        // The room of the offscreen screen of 1920 x 1200: lines of 500 less
+        // the icon's 120, a third of its height, and a view of at most 640 x
+        // 600.
+        ShowAllOfTheText(box, {380, 400, {640, 600}});
     }
     box.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));

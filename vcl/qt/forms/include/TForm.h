@@ -6,13 +6,21 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "WindowPlacement.h"
+
 #include "TObject.h"
 
 class Published;
+
+namespace forms {
+struct StoredLayout;
+}
 
 QT_BEGIN_NAMESPACE
 class QAccessibleInterface;
@@ -23,30 +31,36 @@ QT_END_NAMESPACE
 // Once it has closed it says so; the application ends when its main form
 // does.
 //
-// Its size and place are settled step by step, each where it can be, by the
-// rules of WindowGeometry.h:
+// Its size and place are settled step by step, each by the rules of
+// WindowPlacement.h, which decide every question of where the window stands
+// and how large it is:
 //  1. the start rewrites a scale factor that the toolkit cannot paint before
 //     the toolkit reads it (KeepScaleFactorPaintable);
-//  2. while the definition is read (FormReader's AdaptToDisplay), the form's
-//     font follows the display's density, both in device-independent pixels,
-//     and the controls the height of text in that font and the desktop's
-//     text ratio; the density and the ratio are each bounded by the
-//     available area of the screen of the stored place (forms::ScreenFor,
-//     forms::Bounded), and the client area grows with the controls, never
-//     below its stored size (StoredFrame);
+//  2. while the definition is read, the form reader lays it out for the
+//     monitor of its stored frame (forms::LayOut): the form's font follows
+//     the display's density, both in device-independent pixels, and the
+//     controls the height of text in that font and the desktop's text
+//     ratio, each bounded by that monitor's available area; the client
+//     area grows with the controls, never below its stored size
+//     (StoredFrame);
 //  3. for the main form, the start bounds the toolkit's scale of each screen
 //     by that frame (forms::ScaleWithin) before any window exists;
-//  4. Place puts the window at its stored place, moved in by the least amount
-//     where that would cross its screen's edge (forms::Placed): the start
-//     does for the main form, at the scale bounded; any other form does as
-//     it first shows;
+//  4. Place lays the form out again where the bounded scale changed its
+//     monitor's room, and puts the window at its stored place, moved in by
+//     the least amount where that would cross its monitor's edge
+//     (forms::StartFrame);
 //  5. once the windowing system tells the frame's size, the client area
 //     gives up what the frame takes, and the frame goes to that place
 //     (FitFrame);
 //  6. as the window shows, each label fits its width to its caption, which
 //     changes no window's size;
-//  7. while it shows, a window no longer wholly on a screen, which changed,
-//     went or came, comes back on the nearest by the least move.
+//  7. while it shows, at every change of a monitor (its area, size or
+//     density, one come or gone) and of the window's own monitor, the form
+//     is laid out again by the reader for its monitor where that monitor's
+//     room changed, keeps its size in device-independent pixels where it
+//     came to a monitor of another scale, and is moved by the least amount
+//     onto its own monitor, or onto the one it stands on where its own has
+//     gone (forms::KeptFrame).
 // The final size of every kind of definition is pinned by
 // ClientArea.GrowsWithTheControlsAndNeverShrinksBelowItsStoredSize, and on
 // dense displays by DenseDisplay.TheWindowGrowsByTheDisplaysRatioOrItsClientAreaWithTheControls.
@@ -78,9 +92,8 @@ public:
     void Place();
     void setVisible(bool visible) override;
 
-    // The available area of the screen (monitor) the window stands on, the
-    // one that holds most of its frame, in device-independent pixels; an
-    // empty rectangle where there is no screen.
+    // The available area of the monitor the window stands on (forms::MonitorOf),
+    // in device-independent pixels; an empty rectangle where there is none.
     QRect MonitorArea() const;
 
     // Where a window of `size` (a box of the form's) stands centred on the
@@ -98,29 +111,39 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitFrame();
-    // Once a screen changes, goes or comes while the window shows: a window
-    // no longer wholly on a screen comes back on the nearest, by the least
-    // move.
-    void WatchScreens();
-    void KeepOnScreen();
-    // Where a window frame of this size stands: at the stored place, or as
-    // near it as keeps the frame wholly on its screen.
-    QPoint PlaceFor(const QSize& frame) const;
-    QSize ClientSize(const QSize& designed) const;
+    QMargins FrameMargins() const;
+    // Takes `frame`'s monitor as the window's own, and the scale and size it
+    // has now as those it keeps.
+    void Settle(const QRect& frame, std::span<const forms::Monitor> monitors);
+    // Lays the form out again for `monitor` where its room is not the one
+    // laid out for; whether the layout's scale changed.
+    bool LayOutOn(const forms::Monitor& monitor);
+    // After a change of the monitors or of the window's own: laid out for its
+    // monitor, its size kept, and moved by the least amount onto it.
+    void Refit();
     void FocusFirstControl();
 
     QRect designedFrame_;
-    int measuredTextHeight_ = 1;  // the controls' scale, which the client area follows
-    int designedTextHeight_ = 1;
+    forms::LayoutRoom room_;    // the room the form was laid out for
+    forms::LayoutScale scale_;  // and the scale it was laid out at
+    std::shared_ptr<const forms::StoredLayout> stored_;
     std::vector<QPointer<QWidget>> tabOrder_;
+    std::string monitor_;  // the name of the window's own monitor
+    QSize client_;         // the client area's size that the window keeps
+    qreal ratio_ = 0;      // the device pixel ratio of that size
     bool placed_ = false;
     bool shown_ = false;
     bool frameFitted_ = false;
+    QPoint set_;   // where the window was last put
+    QPoint home_;  // where it stood on its own monitor before that went
+    bool away_ = false;
+    bool refitting_ = false;
 };
 
 namespace forms {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QtCore/qtconfigmacros.h>
-#include <QSize>
 #include <span>
 #include <vector>
 
@@ -35,12 +34,10 @@ bool PaintsBelowOneToOne();
 // window's frame and that screen's own size, and sets it here.
 
 // A screen's scale as the toolkit has it, its global factor times the
-// screen's own, and the screen's available size in its own pixels, which no
-// scale changes.
+// screen's own.
 struct ScreenScale {
     QScreen* screen = nullptr;
     double factor = 1;
-    QSize available;
 };
 std::vector<ScreenScale> ScreenScales();
 
