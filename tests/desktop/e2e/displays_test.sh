@@ -196,7 +196,7 @@ onto_another_scale() {
     set_monitors "left=1920x1080+0+0 right=1920x1080+1920+0"
     export QT_SCREEN_SCALE_FACTORS=$1
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window on left" "$2" "$XS_FRAME"
     xdotool windowmove "$form" 2000 300 || xs_fail "cannot move the window"
     wait_size "$3" "$4"
@@ -214,7 +214,7 @@ onto_another_scale() {
 the_screen_shrinks_at_3() {
     export QT_SCALE_FACTOR=3
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window at 3" "1674x507+246+324" "$XS_FRAME"
     xrandr --output screen --mode 800x600 || xs_fail "cannot change the screen's size"
     wait_size 792 240
