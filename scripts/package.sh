@@ -17,7 +17,7 @@
 #   scripts/package.sh windows [OUTDIR]  the Windows archive (scripts/windows-zip.sh)
 # JOBS sets the build's parallelism (default: every core); CC and CXX, if
 # set, choose the compiler as for any build.
-# shellcheck disable=SC2317  # the checks are functions that check() runs
+# shellcheck disable=SC2317  # the checks are functions that xs_run_case runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The Windows program's archive is made apart.
@@ -60,19 +60,11 @@ trap 'exit 1' INT TERM HUP
 
 # shellcheck source=tests/support/checks.sh
 . tests/support/checks.sh
-CHECK_LOG=$scratch/check.log
+XS_CASE_LOG=$scratch/check.log
 
 finish() {
     printf 'package built and checked in %d s\n' $((SECONDS - started))
-    checks_summary
-    exit
-}
-
-# expect_equal EXPECTED ACTUAL: shows both when they differ.
-expect_equal() {
-    [ "$1" = "$2" ] && return 0
-    printf 'expected:\n%s\nactual:\n%s\n' "$1" "$2"
-    return 1
+    xs_finish
 }
 
 # The names of a dependency field, without versions, profiles or
@@ -98,9 +90,10 @@ build_depends_match_packages_sh() {
     missing=$(LC_ALL=C comm -23 <(echo "$declared") <(echo "$listed"))
     extra=$(printf '%s\n' "${BUILD_PACKAGES[@]}" | grep -vxE 'g\+\+|ninja-build' | LC_ALL=C sort -u |
         LC_ALL=C comm -23 - <(echo "$declared"))
-    expect_equal "" "$missing${extra:+ (not declared: $extra)}"
+    xs_expect "packages the build needs but scripts/packages.sh does not install" "" \
+        "$missing${extra:+ (not declared: $extra)}"
 }
-check "Build-Depends match what scripts/packages.sh installs" build_depends_match_packages_sh
+xs_run_case "Build-Depends match what scripts/packages.sh installs" build_depends_match_packages_sh
 
 version=$(dpkg-parsechangelog -S Version)
 upstream=${version%-*}
@@ -121,12 +114,12 @@ git ls-files -z --cached --others --exclude-standard -- debian |
     tar --null -T - -cf - | tar -xf - -C "$tree"
 
 echo "Building the source package (log: source.log in $outdir)"
-if ! (cd "$tree" && dpkg-buildpackage -S -us -uc) >"$outdir/source.log" 2>&1; then
-    tail -n 30 "$outdir/source.log" >&2
-    check_failed "dpkg-buildpackage -S -us -uc"
-    finish
-fi
-check_passed "dpkg-buildpackage -S -us -uc makes the source package"
+source_package_builds() {
+    (cd "$tree" && dpkg-buildpackage -S -us -uc) >"$outdir/source.log" 2>&1 ||
+        xs_fail "$(tail -n 30 "$outdir/source.log")"
+}
+xs_run_case "dpkg-buildpackage -S -us -uc makes the source package" source_package_builds
+[ "$XS_FAILED" -eq 0 ] || finish
 dsc=$first/summator_$version.dsc
 
 # The binary package, twice and side by side: in the source package's tree
@@ -146,12 +139,13 @@ first_build=$!
 second_build=$!
 second_status=0
 wait "$second_build" || second_status=$?
-if ! wait "$first_build"; then
-    tail -n 60 "$outdir/dpkg-buildpackage.log" >&2
-    check_failed "dpkg-buildpackage -b -us -uc"
-    finish
-fi
-check_passed "dpkg-buildpackage -b -us -uc builds the package and passes its tests"
+first_status=0
+wait "$first_build" || first_status=$?
+first_build_passed() {
+    [ "$first_status" -eq 0 ] || xs_fail "$(tail -n 60 "$outdir/dpkg-buildpackage.log")"
+}
+xs_run_case "dpkg-buildpackage -b -us -uc builds the package and passes its tests" first_build_passed
+[ "$XS_FAILED" -eq 0 ] || finish
 
 # The upload as dpkg-buildpackage left it, beside the build's logs.
 cp "$first"/summator_"$upstream".orig.tar.gz "$first"/summator_"$version".{dsc,debian.tar.xz} \
@@ -169,7 +163,8 @@ builds_are_identical() {
         return 1
     }
     local deb name same=yes
-    expect_equal "$(cd "$first" && ls -- *.deb)" "$(cd "$second" && ls -- *.deb)" || return 1
+    xs_expect "the .deb files of the second build" "$(cd "$first" && ls -- *.deb)" \
+        "$(cd "$second" && ls -- *.deb)" || return 1
     for deb in "$first"/*.deb; do
         name=${deb##*/}
         cmp -s "$deb" "$second/$name" && continue
@@ -180,7 +175,7 @@ builds_are_identical() {
     done
     [ -n "$same" ]
 }
-check "two builds in other folders, at other times, give the same .deb files" builds_are_identical
+xs_run_case "two builds in other folders, at other times, give the same .deb files" builds_are_identical
 
 # Every tag is shown, the informational, pedantic, experimental and overridden
 # ones too (debian/summator.lintian-overrides says why for each); an error or a
@@ -193,7 +188,7 @@ lintian_is_clean() {
     cat "$outdir/lintian.log"
     [ "$status" -eq 0 ] && ! grep -qE '^[EW]: ' "$outdir/lintian.log"
 }
-check "lintian --pedantic: no error or warning in the source, the .deb and the uploads" \
+xs_run_case "lintian --pedantic: no error or warning in the source, the .deb and the uploads" \
     lintian_is_clean
 if grep -qE '^[A-Z]: ' "$outdir/lintian.log"; then
     echo "lintian's other tags:"
@@ -206,7 +201,7 @@ fi
 autopkgtest_passes() {
     autopkgtest --output-dir "$outdir/autopkgtest" "$package" "$outdir/summator_$version.dsc" -- null
 }
-check "autopkgtest: the installed package's test passes" autopkgtest_passes
+xs_run_case "autopkgtest: the installed package's test passes" autopkgtest_passes
 
 # library_package SONAME: the package that holds the library on this system
 # (Debian 13 renamed some, such as libqt6core6t64, for the 64-bit time).
@@ -233,21 +228,21 @@ depends_on_linked_libraries() {
     done
     abi=$(qt_abi)
     expected+=$'\n'${abi%% *}
-    expect_equal "$(echo "$expected" | LC_ALL=C sort -u)" \
+    xs_expect "Depends" "$(echo "$expected" | LC_ALL=C sort -u)" \
         "$(dpkg-deb -f "$package" Depends | package_names)" || return 1
     # The release that the package names is the Qt it was built with.
-    expect_equal "$abi" "$(dpkg-deb -f "$package" Depends | tr ',' '\n' | grep -F "${abi%% *}" |
-        sed 's/^[[:space:]]*//; s/[[:space:]]*$//')" &&
-        expect_equal "${abi%% *} (= $qt_release)" "$abi"
+    xs_expect "the Qt release in Depends" "$abi" "$(dpkg-deb -f "$package" Depends |
+        tr ',' '\n' | grep -F "${abi%% *}" | sed 's/^[[:space:]]*//; s/[[:space:]]*$//')" &&
+        xs_expect "the Qt release" "${abi%% *} (= $qt_release)" "$abi"
 }
-check "the package depends on the libraries the program links, on its Qt release and its fonts" \
+xs_run_case "the package depends on the libraries the program links, on its Qt release and its fonts" \
     depends_on_linked_libraries
-check "the package recommends the toolkit's Russian texts and its Wayland plugin" \
-    expect_equal "qt6-translations-l10n
+xs_run_case "the package recommends the toolkit's Russian texts and its Wayland plugin" \
+    xs_expect "Recommends" "qt6-translations-l10n
 qt6-wayland" "$(dpkg-deb -f "$package" Recommends | package_names)"
 
-check "the package holds the program, its desktop files, manual pages and licence" \
-    expect_equal "./usr/bin/summator
+xs_run_case "the package holds the program, its desktop files, manual pages and licence" \
+    xs_expect "the package's files" "./usr/bin/summator
 ./usr/share/applications/summator.desktop
 ./usr/share/doc/summator/changelog.Debian.gz
 ./usr/share/doc/summator/copyright
@@ -278,31 +273,32 @@ png_size() {
     printf '%dx%d' $(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3])) \
         $(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))
 }
-check "the 48 px icon is a 48 by 48 picture" \
-    expect_equal 48x48 "$(png_size "$share/icons/hicolor/48x48/apps/summator.png")"
+xs_run_case "the 48 px icon is a 48 by 48 picture" \
+    xs_expect "its size" 48x48 "$(png_size "$share/icons/hicolor/48x48/apps/summator.png")"
 # The small sizes are the pictures drawn for them, pixel for pixel (compare
 # counts the pixels that differ).
 for size in 16 22 24; do
-    check "the $size px icon is the picture drawn for it" expect_equal 0 \
+    xs_run_case "the $size px icon is the picture drawn for it" \
+        xs_expect "pixels that differ" 0 \
         "$(compare -metric AE "$share/icons/hicolor/${size}x$size/apps/summator.png" \
             "resources/MAINICON$size.xpm" null: 2>&1)"
 done
-check "the scalable icon is an SVG document" \
+xs_run_case "the scalable icon is an SVG document" \
     xmllint --noout "$share/icons/hicolor/scalable/apps/summator.svg"
 # It leans on no build tree for its libraries.
-check "the program has no run path" \
+xs_run_case "the program has no run path" \
     bash -c "! readelf -d '$root/usr/bin/summator' | grep -E 'RPATH|RUNPATH'"
-check "the manual page opens" bash -c "MANWIDTH=80 man -l '$share/man/man1/summator.1.gz' | grep -q '^NAME'"
-check "the Russian manual page opens" \
+xs_run_case "the manual page opens" bash -c "MANWIDTH=80 man -l '$share/man/man1/summator.1.gz' | grep -q '^NAME'"
+xs_run_case "the Russian manual page opens" \
     bash -c "LC_ALL=C.UTF-8 MANWIDTH=80 man -l '$share/man/ru/man1/summator.1.gz' | grep -q '^ИМЯ'"
 
 # The AppStream data names the release that the Debian changelog names.
-check "AppStream names the release ${version%-*}" \
+xs_run_case "AppStream names the release ${version%-*}" \
     grep -q "<release version=\"${version%-*}\"" "$metainfo"
-check "AppStream names the MIT licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
-check "AppStream names the developer" grep -q '<developer id="org.summator">' "$metainfo"
-check "AppStream is valid (with no home page to name)" appstream_valid "$metainfo"
-check "the copyright file is in the machine-readable format, under the MIT (Expat) licence" \
+xs_run_case "AppStream names the MIT licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
+xs_run_case "AppStream names the developer" grep -q '<developer id="org.summator">' "$metainfo"
+xs_run_case "AppStream is valid (with no home page to name)" appstream_valid "$metainfo"
+xs_run_case "the copyright file is in the machine-readable format, under the MIT (Expat) licence" \
     bash -c "grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
         '$share/doc/summator/copyright' && grep -qx 'License: Expat' '$share/doc/summator/copyright'"
 
@@ -327,20 +323,20 @@ installed_program_ends_on_exit() (
     local sizes="" waited=0
     until sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') &&
         [ "$sizes" = "$expected" ]; do
-        xs_tick waited || { expect_equal "$expected" "$sizes"; return 1; }
+        xs_tick waited || { xs_expect "the window's icons" "$expected" "$sizes"; return 1; }
     done
     # The desktop matches the window to its entry, and so to its icon, by class.
     local wm_class
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/summator.desktop")
-    expect_equal "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$(xprop -id "$window" WM_CLASS)" ||
-        return 1
+    xs_expect "the window's class" "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" \
+        "$(xprop -id "$window" WM_CLASS)" || return 1
     xs_running || xs_fail "the program ended by itself: $(<"$XS_LOG")"
     xdotool key --delay 20 Tab Tab Tab Tab Return
     XS_TIMEOUT=10 xs_wait_exit
     cat "$XS_LOG"
-    expect_equal 0 "$XS_STATUS"
+    xs_expect "the exit status" 0 "$XS_STATUS"
 )
-check "the installed program shows its window and ends with status 0 on Выход" \
+xs_run_case "the installed program shows its window and ends with status 0 on Выход" \
     installed_program_ends_on_exit
 
 printf 'package: %s\n' "$package"

@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 . "$(dirname "$0")/../support/checks.sh"
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$(dirname "$0")/../support/summator.sh"
-CHECK_LOG=$scratch/check.log
+XS_CASE_LOG=$scratch/check.log
 
 DESTDIR="$scratch" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
     { cat "$scratch/install.log" >&2; exit 1; }
@@ -41,39 +41,40 @@ is_png_of() {
         [ "$(png_size "$1")" = "$2" ]
 }
 
-check "the program is installed" test -x "$root/bin/summator"
-check "the desktop entry is installed" test -f "$desktop"
-check "the AppStream description is installed" test -f "$metainfo"
-check "the desktop entry is valid" desktop-file-validate "$desktop"
-check "the AppStream description is valid (with no home page to name)" appstream_valid "$metainfo"
+xs_run_case "the program is installed" test -x "$root/bin/summator"
+xs_run_case "the desktop entry is installed" test -f "$desktop"
+xs_run_case "the AppStream description is installed" test -f "$metainfo"
+xs_run_case "the desktop entry is valid" desktop-file-validate "$desktop"
+xs_run_case "the AppStream description is valid (with no home page to name)" appstream_valid "$metainfo"
 
-check "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
+xs_run_case "the entry starts the installed program" test -x "$root/bin/$(entry Exec)"
 # One name in every language: the window's caption.
-check "the entry is named as the window is" test "$(entry Name)" = "${window_caption[Form1]}"
-check "the entry has no other name in another language" \
+xs_run_case "the entry is named as the window is" \
+    xs_expect "the entry's name" "${window_caption[Form1]}" "$(entry Name)"
+xs_run_case "the entry has no other name in another language" \
     bash -c "! grep -q '^Name\[' '$desktop'"
-check "the entry's comment is in Russian" \
-    test "$(entry 'Comment\[ru\]')" = "Сложение двух 32-разрядных целых чисел, десятичных или шестнадцатеричных"
-check "the description is named as the window is" \
+xs_run_case "the entry's comment is in Russian" xs_expect "the entry's Russian comment" \
+    "Сложение двух 32-разрядных целых чисел, десятичных или шестнадцатеричных" "$(entry 'Comment\[ru\]')"
+xs_run_case "the description is named as the window is" \
     grep -q "<name>${window_caption[Form1]}</name>" "$metainfo"
-check "the description has no other name in another language" \
+xs_run_case "the description has no other name in another language" \
     bash -c "! grep -q '<name xml:lang=' '$metainfo'"
-check "the description launches the entry" \
+xs_run_case "the description launches the entry" \
     grep -q '<launchable type="desktop-id">summator.desktop</launchable>' "$metainfo"
-check "the description shows the entry's icon" \
+xs_run_case "the description shows the entry's icon" \
     grep -q "<icon type=\"stock\">$(entry Icon)</icon>" "$metainfo"
 
 for size in 16 22 24 32 48 64 128 256; do
-    check "a ${size}x$size icon in the hicolor theme" \
+    xs_run_case "a ${size}x$size icon in the hicolor theme" \
         is_png_of "$root/share/icons/hicolor/${size}x$size/apps/$(entry Icon).png" "${size}x$size"
 done
 scalable=$root/share/icons/hicolor/scalable/apps/$(entry Icon).svg
-check "a scalable icon in the hicolor theme" test -f "$scalable"
+xs_run_case "a scalable icon in the hicolor theme" test -f "$scalable"
 # The icon's shapes on the 32 by 32 picture's grid: all of it in the
 # picture's frame, none of it anti-aliased.
-check "the scalable icon is drawn on the picture's 32 by 32 grid" \
+xs_run_case "the scalable icon is drawn on the picture's 32 by 32 grid" \
     grep -q 'viewBox="0 0 32 32" shape-rendering="crispEdges"' "$scalable"
-check "the scalable icon is valid XML" xmllint --noout "$scalable"
+xs_run_case "the scalable icon is valid XML" xmllint --noout "$scalable"
 
 # man prints what it finds amiss in a page's markup; a clean page prints
 # nothing. Its text is searched for what the page must tell: the spaces of
@@ -93,27 +94,27 @@ manual_text() {
 check_manual_page() {
     local language=$1 page=$2 unread=$3 message=$4 section variable caption
     shift 4
-    check "the $language manual page is installed" test -f "$page"
-    check "the $language manual page has no markup warnings" bash -c \
+    xs_run_case "the $language manual page is installed" test -f "$page"
+    xs_run_case "the $language manual page has no markup warnings" bash -c \
         "! LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '$page' 2>&1 >/dev/null | grep ."
     for section in "$@"; do
-        check "the $language manual page has the section $section" \
+        xs_run_case "the $language manual page has the section $section" \
             grep -qxF "$section" <(manual_text "$page")
     done
     for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI; do
-        check "the $language manual page tells of $variable" \
+        xs_run_case "the $language manual page tells of $variable" \
             grep -qw -- "$variable" <(manual_text "$page")
     done
     # The window's own words, as the window shows them, in either language's
     # quotation marks.
     for caption in "${window_caption[Form1]}" "${window_caption[Label2]}" \
         "${window_caption[Label4]}" "${window_caption[Button3]}" "${window_caption[Button2]}"; do
-        check "the $language manual page names \"$caption\"" \
+        xs_run_case "the $language manual page names \"$caption\"" \
             grep -qE '[“«]'"$caption"'[”»]' <(manual_text "$page")
     done
-    check "the $language manual page says the command line is not read" \
+    xs_run_case "the $language manual page says the command line is not read" \
         grep -qF "$unread" <(manual_text "$page")
-    check "the $language manual page quotes the error message" \
+    xs_run_case "the $language manual page quotes the error message" \
         grep -qF "$message" <(manual_text "$page")
 }
 check_manual_page English "$root/share/man/man1/summator.1" 'reads no command line' \
@@ -127,7 +128,7 @@ check_manual_page Russian "$root/share/man/ru/man1/summator.1" \
 # Each page tells every reason for status 1 and the bound on a large scale, in
 # its own language: LANGUAGE|PAGE|WHAT|PHRASE, a row a case.
 while IFS='|' read -r language page what phrase; do
-    check "the $language manual page tells $what" grep -qF -- "$phrase" <(manual_text "$root/$page")
+    xs_run_case "the $language manual page tells $what" grep -qF -- "$phrase" <(manual_text "$root/$page")
 done <<'TABLE'
 English|share/man/man1/summator.1|that no display is a cause of status 1|no display could be opened
 English|share/man/man1/summator.1|that a missing platform plugin is a cause of status 1|no platform plugin of the name asked for is installed
@@ -145,7 +146,7 @@ TABLE
 
 # Built with any compiler, the program records only the libraries it calls,
 # so that the package's dependencies do not change with the toolchain.
-check "the program needs no OpenGL library" \
+xs_run_case "the program needs no OpenGL library" \
     bash -c "! readelf -d '$root/bin/summator' | grep -E 'NEEDED.*lib(GL|GLX|OpenGL|EGL)[.]'"
 
-checks_summary
+xs_finish

@@ -21,24 +21,28 @@ sr_adopt_orphans "$0" "$@"
 SR_READER_LATER=1 sr_start
 sr_start_program "$program"
 sr_wait_for 10 xdotool search --onlyvisible --name "^$caption\$" >/dev/null ||
-    sr_fail "the window did not show"
+    xs_fail "the window did not show"
 # The program has started once it has taken the keyboard for its window,
 # its start's last step: the desktop is in use when Orca comes.
 XS_TIMEOUT=10 xs_wait_x_window "$caption"
 XS_TIMEOUT=10 xs_wait_keyboard "$XS_WINDOW"
 
 sr_start_orca
+# heard KEY LINE: from a mark, the key, and Orca says LINE within SR_TIMEOUT
+# seconds.
+heard() {
+    sr_mark
+    local began
+    began=$(date +%s%N)
+    sr_key "$1"
+    sr_expect "what Orca says" "$2" &&
+        printf '%s: heard after %d ms\n' "$1" $((($(date +%s%N) - began) / 1000000))
+}
 # Orca makes its script for a program when it first hears of it, which on a
 # busy machine of two cores has taken over a second: the first key is given
 # five, every later one a second.
-sr_mark
-began=$(date +%s%N)
-sr_key Tab
-SR_TIMEOUT=5 sr_expect "heard after the first key" "${second#*:} text." &&
-    printf 'the first key: heard after %d ms\n' $((($(date +%s%N) - began) / 1000000))
-sr_mark
-sr_key shift+Tab
-SR_TIMEOUT=1 sr_expect "heard within a second of a later key" "${first#*:} text."
+SR_TIMEOUT=5 xs_run_case "heard after the first key" heard Tab "${second#*:} text."
+SR_TIMEOUT=1 xs_run_case "heard within a second of a later key" heard shift+Tab "${first#*:} text."
 
 # holds COUNT: true when the program's focused field holds COUNT characters,
 # as the accessibility bus tells it: the paste is done.
@@ -86,24 +90,24 @@ sentences "$text" 100000
 XS_TIMEOUT=10 xs_offer_clipboard_file "$text"
 sr_key ctrl+a ctrl+v
 sr_wait_for 10 holds "$(wc -c <"$text")" ||
-    sr_fail "the field never held the pasted text, as the bus tells it"
+    xs_fail "the field never held the pasted text, as the bus tells it"
 xs_end_clipboard
 
 # Flat review on the keypad (numbers off): the line, its words and its
 # characters, each key a question of the field's text and its boxes.
+answers_after() {
+    sr_mark
+    local began
+    began=$(date +%s%N)
+    sr_key "$1"
+    SR_ANSWER_TIMEOUT=1 sr_answers "$caption" ||
+        xs_fail "the window did not answer within a second after $1"
+    printf 'flat review %s: the window answered after %d ms\n' "$1" \
+        $((($(date +%s%N) - began) / 1000000))
+}
 for key in KP_Up KP_Begin KP_Right KP_Right KP_Left KP_Down KP_Next KP_Next KP_End KP_Up \
     KP_Home KP_Prior KP_Up; do
-    sr_mark
-    began=$(date +%s%N)
-    sr_key "$key"
-    if SR_ANSWER_TIMEOUT=1 sr_answers "$caption"; then
-        SR_PASSED=$((SR_PASSED + 1))
-        printf 'flat review %s: the window answered after %d ms\n' "$key" \
-            $((($(date +%s%N) - began) / 1000000))
-    else
-        SR_FAILED=$((SR_FAILED + 1))
-        printf 'FAIL: the window did not answer within a second after %s\n' "$key" >&2
-    fi
+    xs_run_case "flat review $key: the window answers within a second" answers_after "$key"
 done
 
-sr_finish
+xs_finish

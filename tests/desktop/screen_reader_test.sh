@@ -39,63 +39,41 @@ else
     button="push button" frame="$caption frame." key_end=" "
 fi
 
+# step TEXT KEYS LINE...: from a mark, types TEXT (none when it is empty),
+# presses KEYS (xdotool's words, none when empty) and expects Orca to say
+# LINE... one after the other.
+step() {
+    local text=$1 keys=$2
+    shift 2
+    sr_mark
+    [ -z "$text" ] || sr_type "$text"
+    # shellcheck disable=SC2086  # the keys' words
+    [ -z "$keys" ] || sr_key $keys
+    sr_expect "what Orca says" "$@"
+}
+
 sr_mark
 sr_start_program "$program"
-sr_expect "the window opens with the first addend" "$frame" "${first#*:} text."
-
-sr_mark
-sr_type "\$FF"
-sr_key Tab
-sr_expect "Tab to the second addend" "${second#*:} text."
-
-sr_mark
-sr_type 1
-sr_key Tab
-sr_expect "Tab to =" "= $button."
-
-sr_mark
-sr_key Return Tab
-sr_expect "Tab to the sum, read whole" "${sum#*:} text." "256 selected."
-
-sr_mark
-sr_key Tab
-sr_expect "Tab to Выход" "${quit#*:} $button."
-
-sr_mark
-sr_key Tab
-sr_expect "Tab to Очистить" "${clear#*:} $button."
-
-sr_mark
-sr_key Tab
-sr_expect "Tab round to the first addend, read whole" "${first#*:} text." "\$FF selected."
-
-sr_mark
-sr_key Tab
-sr_expect "Tab to the second addend, one character read" "${second#*:} text." "1 selected."
-
-sr_mark
-sr_key KP_Enter
-sr_expect "Where Am I in the second addend" "${second#*:} text." "1 selected."
-
-sr_mark
-sr_key shift+Tab
-sr_expect "Shift+Tab back to the first addend" "${first#*:} text." "\$FF selected."
-
-sr_mark
-sr_key KP_Enter
-sr_expect "Where Am I in the first addend" "${first#*:} text." "\$FF selected."
-
-sr_mark
-sr_type 12a
-sr_key Tab Tab Return
+xs_run_case "the window opens with the first addend" \
+    sr_expect "what Orca says" "$frame" "${first#*:} text."
+xs_run_case "Tab to the second addend" step '$FF' Tab "${second#*:} text."
+xs_run_case "Tab to =" step 1 Tab "= $button."
+xs_run_case "Tab to the sum, read whole" step "" "Return Tab" "${sum#*:} text." "256 selected."
+xs_run_case "Tab to Выход" step "" Tab "${quit#*:} $button."
+xs_run_case "Tab to Очистить" step "" Tab "${clear#*:} $button."
+xs_run_case "Tab round to the first addend, read whole" step "" Tab "${first#*:} text." \
+    "\$FF selected."
+xs_run_case "Tab to the second addend, one character read" step "" Tab "${second#*:} text." \
+    "1 selected."
+xs_run_case "Where Am I in the second addend" step "" KP_Enter "${second#*:} text." "1 selected."
+xs_run_case "Shift+Tab back to the first addend" step "" shift+Tab "${first#*:} text." \
+    "\$FF selected."
+xs_run_case "Where Am I in the first addend" step "" KP_Enter "${first#*:} text." "\$FF selected."
 # Orca 48 names the Return after the box's first lines; a busy Orca names the
 # keys before it there too.
-SR_BETWEEN="tab|return" sr_expect "the error box, spoken as an alert" "alert summator." \
-    "$(shown_message 12a)" "OK $button."
-
-sr_mark
-sr_key Return
-sr_expect "the focus back on = after the box" "= $button."
+SR_BETWEEN="tab|return" xs_run_case "the error box, spoken as an alert" step 12a "Tab Tab Return" \
+    "alert summator." "$(shown_message 12a)" "OK $button."
+xs_run_case "the focus back on = after the box" step "" Return "= $button."
 
 # said_times LINE COUNT: true once LINE has been said COUNT times since the
 # mark.
@@ -103,41 +81,42 @@ said_times() {
     [ "$(sr_spoken | tail -n +$((SR_MARK + 1)) | grep -cxF -- "$1")" -ge "$2" ]
 }
 
-# Moving through a field's text, a key at a time: what Orca says of each
-# move, and that the window still answers after it. A window that has stopped
-# answering ends the test there.
-#   move_through TEXT STEP...   each STEP is KEY|LINE|LINE..., the lines said
-#                               one after the other for that key
-move_through() {
-    local text=$1 step key
-    shift
+# typed TEXT: Orca echoes each key as it takes it, in turn: once it has
+# echoed the last character as often as the text holds it, it has said all
+# of the typing, and what it says after the next mark is the next move's
+# alone.
+typed() {
+    local text=$1 last=${1: -1} times
     sr_mark
     sr_key ctrl+a
     sr_type "$text"
-    sr_expect "'$text' typed" "${text: -1}$key_end"
-    # Orca echoes each key as it takes it, in turn: once it has echoed the
-    # last character as often as the text holds it, it has said all of the
-    # typing, and what it says after the next mark is the move's alone.
-    local last=${text: -1} times
+    sr_expect "the last key's echo" "$last$key_end"
     times=$(grep -o -F -- "$last" <<<"$text" | wc -l)
-    if ! sr_wait_for "$SR_TIMEOUT" said_times "$last$key_end" "$times"; then
-        SR_FAILED=$((SR_FAILED + 1))
-        printf "FAIL: Orca did not echo '%s' %d times as '%s' was typed\n" "$last" "$times" \
-            "$text" >&2
-    fi
+    sr_wait_for "$SR_TIMEOUT" said_times "$last$key_end" "$times" ||
+        xs_fail "Orca did not echo '$last' $times times as '$text' was typed"
+}
+
+# moved KEY LINE...: what Orca says of a move, and that the window still
+# answers after it.
+moved() {
+    step "" "$@"
+    sr_answers "$caption" || xs_fail "the window stopped answering"
+}
+
+# Moving through a field's text, a key at a time.
+#   move_through TEXT STEP...   each STEP is KEY|LINE|LINE..., the lines said
+#                               one after the other for that key
+move_through() {
+    local text=$1 step lines
+    shift
+    xs_run_case "'$text' typed" typed "$text"
     for step in "$@"; do
         IFS='|' read -r -a lines <<<"$step"
-        key=${lines[0]}
-        sr_mark
-        sr_key "$key"
-        sr_expect "$key in '$text'" "${lines[@]:1}"
-        sr_answers "$caption" || sr_fail "the window stopped answering after $key in '$text'"
+        xs_run_case "${lines[0]} in '$text'" moved "${lines[@]}"
     done
 }
 
-sr_mark
-sr_key shift+Tab shift+Tab
-sr_expect "Shift+Tab back to the first addend" "${first#*:} text."
+xs_run_case "Shift+Tab back to the first addend" step "" "shift+Tab shift+Tab" "${first#*:} text."
 
 move_through '$FF' 'Home|$' 'Right|F' 'Right|F' 'Left|F' 'End|blank' \
     'ctrl+Left|FF' 'ctrl+Left|$' 'ctrl+Right|$' 'ctrl+Right|FF' 'Home|$' \
@@ -148,9 +127,7 @@ move_through ' 42' 'Home| ' 'Right|4' 'Right|2' 'Left|4' 'End|blank' \
     'shift+Right| |selected' 'shift+End|42|selected' 'shift+Home| 42|unselected' \
     'End|blank' 'shift+Left|2|selected' 'shift+Home| 4|selected'
 
-sr_mark
-sr_key Tab
-sr_expect "Tab to the second addend" "${second#*:} text."
+xs_run_case "Tab to the second addend" step "" Tab "${second#*:} text."
 
 move_through '-5' 'Home|-' 'Right|5' 'Right|blank' 'Left|5' 'End|blank' \
     'ctrl+Left|5' 'ctrl+Left|-' 'ctrl+Right|-' 'ctrl+Right|5' 'Home|-' \
@@ -164,57 +141,60 @@ move_through '123' 'Home|1' 'Right|2' 'Right|3' 'Left|2' 'End|blank' \
     'Home|1' 'shift+Right|1|selected' 'shift+End|23|selected' 'shift+Home|123|unselected' \
     'End|blank' 'shift+Left|3|selected' 'shift+Home|12|selected'
 
-sr_mark
-sr_key Tab
-sr_expect "Tab on to =" "= $button."
+xs_run_case "Tab on to =" step "" Tab "= $button."
 
-sr_mark
-sr_key Tab Tab Return
-sr_program_ends 10 || sr_fail "Выход did not end the program"
+ends_on_exit() {
+    sr_key Tab Tab Return
+    sr_program_ends 10 || xs_fail "Выход did not end the program"
+}
+xs_run_case "Выход ends the program" ends_on_exit
+sr_stop_program
 
 # The program ended by itself: all it wrote is in its log. (A busy Orca may
 # leave a key unanswered, which the toolkit tells apart: "keyEventError".)
-if grep -q '^qt\.accessibility\.atspi' "$SR_DIR/program.log"; then
-    SR_FAILED=$((SR_FAILED + 1))
-    printf 'FAIL: the bridge'"'"'s warnings on standard error (the first 10 lines):\n' >&2
-    grep '^qt\.accessibility\.atspi' "$SR_DIR/program.log" | head -n 10 | sed 's/^/    /' >&2
-else
-    SR_PASSED=$((SR_PASSED + 1))
-fi
+no_bridge_warnings() {
+    if grep -q '^qt\.accessibility\.atspi' "$SR_DIR/program.log"; then
+        printf 'the bridge'"'"'s warnings on standard error (the first 10 lines):\n' >&2
+        grep '^qt\.accessibility\.atspi' "$SR_DIR/program.log" | head -n 10 | sed 's/^/    /' >&2
+        xs_fail "the bridge warned"
+    fi
+}
+xs_run_case "no warning of the toolkit's bridge on standard error" no_bridge_warnings
 
 # Warnings made fatal: the program starts, where a warning as Orca
 # subscribes to the bus's events would end it.
+runs_on() {
+    sr_gone "$SR_PROGRAM_PID" && xs_fail "it ended: $(<"$SR_DIR/program.log")"
+    return 0
+}
 sr_mark
 sr_start_program env QT_FATAL_WARNINGS=1 "$program"
-sr_expect "the window opens with warnings fatal" "$frame" "${first#*:} text."
-if sr_gone "$SR_PROGRAM_PID"; then
-    SR_FAILED=$((SR_FAILED + 1))
-    printf 'FAIL: the program ended with warnings fatal: %s\n' "$(<"$SR_DIR/program.log")" >&2
-else
-    SR_PASSED=$((SR_PASSED + 1))
-fi
+xs_run_case "the window opens with warnings fatal" \
+    sr_expect "what Orca says" "$frame" "${first#*:} text."
+xs_run_case "the program runs on with warnings fatal" runs_on
 sr_stop_program
 
 # The toolkit's fault, from Qt 6.8 on: a bare box, once dismissed, makes its
 # bridge warn as Orca asks of the box's objects.
+warned() {
+    grep -q -F "qt.accessibility.atspi: Could not find accessible on path" "$SR_DIR/program.log"
+}
+warns_once_dismissed() {
+    sr_mark
+    sr_key Return
+    sr_wait_for 10 warned && return 0
+    printf 'no warning after the bare box; it wrote:\n' >&2
+    sed 's/^/    /' "$SR_DIR/program.log" >&2
+    xs_fail "the toolkit's fault is gone: the bridge is quiet by itself"
+}
 if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
     sr_mark
     sr_start_program "$bare" box
-    SR_BETWEEN="return" sr_expect "the bare box" "alert bare." "OK $button."
-    sr_mark
-    sr_key Return
-    warned() {
-        grep -q -F "qt.accessibility.atspi: Could not find accessible on path" \
-            "$SR_DIR/program.log"
-    }
-    if sr_wait_for 10 warned; then
-        SR_PASSED=$((SR_PASSED + 1))
-    else
-        SR_FAILED=$((SR_FAILED + 1))
-        printf 'FAIL: the toolkit'"'"'s fault: no warning after the bare box; it wrote:\n' >&2
-        sed 's/^/    /' "$SR_DIR/program.log" >&2
-    fi
+    SR_BETWEEN="return" xs_run_case "the bare box" sr_expect "what Orca says" "alert bare." \
+        "OK $button."
+    xs_run_case "the toolkit's fault: the bridge warns once a bare box is dismissed" \
+        warns_once_dismissed
     sr_stop_program
 fi
 
-sr_finish
+xs_finish

@@ -11,6 +11,8 @@
 # around; the day this fails, the toolkit knows kwin's frame).
 #   wayland_session_test.sh PROGRAM [weston|mutter|kwin SUMMATOR BARE_WINDOW]
 set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=../support/desktop.sh
+. "$(dirname "$0")/../support/desktop.sh"
 # shellcheck source-path=SCRIPTDIR source=../support/summator.sh
 . "$(dirname "$0")/../support/summator.sh"
 # shellcheck source-path=SCRIPTDIR source=../support/wayland.sh
@@ -23,10 +25,6 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
 wayland_start "$compositor" "$scratch"
 
 # kwin_frame CAPTION: REPLY becomes the frame kwin gives the window of that
@@ -42,14 +40,14 @@ kwin_frame() {
         '});' >"$script"
     id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript "string:$script" "string:frame$RANDOM" |
-        awk '/int32/ {print $2}') || fail "kwin loads no script"
-    [ -n "$id" ] || fail "kwin loads no script"
+        awk '/int32/ {print $2}') || xs_fail "kwin loads no script"
+    [ -n "$id" ] || xs_fail "kwin loads no script"
     path=/Scripting/Script$id
     dbus-send --session --print-reply --dest=org.kde.KWin "$path" \
         org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
         grep -q 'org.kde.kwin.Script' || path=/$id
     dbus-send --session --print-reply --dest=org.kde.KWin "$path" org.kde.kwin.Script.run \
-        >/dev/null || fail "kwin runs no script"
+        >/dev/null || xs_fail "kwin runs no script"
     REPLY=""
     for ((waited = 0; waited < 100; waited++)); do
         REPLY=$(grep -F "frame|$1|" "$scratch/compositor.log" | tail -n 1)
@@ -86,8 +84,8 @@ shown_frame() {
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    [ -n "$told" ] || fail "'$2' never told its frame: $(<"$scratch/shown.log")"
-    [ -n "$REPLY" ] || fail "kwin shows no window '$2': $(<"$scratch/shown.log")"
+    [ -n "$told" ] || xs_fail "'$2' never told its frame: $(<"$scratch/shown.log")"
+    [ -n "$REPLY" ] || xs_fail "kwin shows no window '$2': $(<"$scratch/shown.log")"
 }
 
 # A program that has not ended within the bound has its stacks printed
@@ -107,7 +105,7 @@ if [ "$compositor" = kwin ]; then
             "$designed_width" "$designed_height" >&2
         failures=$((failures + 1))
     fi
-    shown_frame "$bare" "Bare window" tells
+    shown_frame "$bare" bare tells
     believed=$(grep -xE '[0-9]+x[0-9]+' "$scratch/shown.log" | head -n 1)
     if [ "$REPLY" = "$believed" ]; then
         printf 'FAIL: the toolkit knows kwin frame of a bare window (%s): drop WaylandFrame\n' \

@@ -83,11 +83,10 @@ at_end=$(resident_kib)
 growth=$((at_end - after_warm_up))
 printf '%s: resident %d KiB after %d boxes, %d KiB after %d more: %+d KiB\n' "$variant" \
     "$after_warm_up" "$warm_up" "$at_end" "$boxes" "$growth"
-xs_running || xs_fail "the program ended: $(<"$XS_LOG")"
-if ((growth > growth_allowed_kib)); then
-    printf 'FAIL: %d boxes grew the resident memory by %d KiB, more than %d KiB\n' "$boxes" \
-        "$growth" "$growth_allowed_kib" >&2
-    printf '0 passed, 1 failed\n'
-    exit 1
-fi
-printf '1 passed, 0 failed\n'
+within_bound() {
+    xs_running || xs_fail "the program ended: $(<"$XS_LOG")"
+    ((growth <= growth_allowed_kib)) || xs_expect "the growth of the resident memory, in KiB" \
+        "at most $growth_allowed_kib" "$growth"
+}
+xs_run_case "$boxes boxes grow the resident memory by at most $growth_allowed_kib KiB" within_bound
+xs_finish

@@ -15,8 +15,8 @@
 #
 #   . tests/support/desktop.sh
 #   xs_start_display                      # Xvfb and the buses, removed on exit
-#   xs_run_case "sums" my_case            # my_case runs in a subshell of its own
-#   xs_finish                             # prints "N passed, N failed", exits 0 or 1
+#   xs_run_case "sums" my_case            # checks.sh's cases, checks and tally
+#   xs_finish
 #
 #   my_case() {
 #       xs_start_program build/app/summator
@@ -38,8 +38,10 @@
 #                                 trap that ends them all
 #   xs_start_x [SCREEN]           only Xvfb, for a program that is not read:
 #                                 no buses, accessibility off
-#   xs_start_session_bus          a D-Bus session of the display's own, with
-#                                 nothing on it (xs_start_display starts one)
+#   xs_start_session_bus [FOLDER] a D-Bus session of the display's own, with
+#                                 nothing on it (xs_start_display starts one);
+#                                 its address and log in FOLDER (default: the
+#                                 session's), for a session without X
 #   xs_start_server NAME SCREEN [OPTION...]
 #                                 another Xvfb beside the session's, for a case
 #                                 that needs one of its own (to kill it, or one
@@ -61,6 +63,12 @@
 #   xs_expect_text CONTROL TEXT [ROW]
 #                                 waits up to XS_TIMEOUT for the text, then records
 #                                 a failure unless it is TEXT
+#   xs_expect_soon NAME EXPECTED VARIABLE COMMAND [ARG...]
+#                                 runs COMMAND, which reads a value into VARIABLE,
+#                                 until it reads EXPECTED or XS_TIMEOUT passes;
+#                                 then checks the value (xs_expect)
+#   xs_wait_value EXPECTED VARIABLE COMMAND [ARG...]
+#                                 the same wait, false when it times out
 #   xs_focus                      XS_FOCUS becomes ROLE:NAME of the focused control
 #   xs_wait_focus CONTROL         waits until it has the focus, else fails
 #   xs_wait_focus_moves           waits until the focus leaves where XS_FOCUS says
@@ -89,6 +97,8 @@
 #                                 lists them): XS_REPLY the values of its answer;
 #                                 fails the case when the reader says no
 #   xs_try COMMAND [ARG...]       the same, but returns 1 instead of failing
+#   xs_split_fields LINE          XS_FIELDS an array of LINE's tab-separated fields,
+#                                 backslash escapes undone (the reader's answers)
 # Input
 #   xs_click CONTROL [BUTTON]     clicks the middle of the control
 #   xs_click_at X Y [BUTTON]      clicks at screen coordinates
@@ -106,17 +116,23 @@
 # X windows (under a window manager)
 #   xs_frame_geometry XWINDOW     XS_FRAME WxH+L+T of its frame, XS_EXTENTS the
 #                                 frame's edges "LEFT RIGHT TOP BOTTOM"
+#   xs_window_geometry XWINDOW    XS_FRAME the window's own WxH+L+T on the
+#                                 screen, any frame left out
 #   xs_wait_frame XWINDOW GEOMETRY, xs_wait_settled XWINDOW, xs_wait_menu
 #   xs_wait_x_window NAME         XS_WINDOW the shown X window of that exact name
 #                                 (of the started program, where there is one),
 #                                 for a program that is not read on the bus
 #   xs_wait_keyboard XWINDOW      waits until that X window has the keyboard
+#   xs_expect_drawn XWINDOW NAME:LEFT,TOP,WIDTH,HEIGHT...
+#                                 each area of the window (in its pixels) is
+#                                 drawn in its picture (import, ImageMagick),
+#                                 taken again until all are or XS_TIMEOUT passes
 # Processes
 #   xs_cpu_ticks [PID]            REPLY the processor time the program (or PID)
 #                                 has taken, in clock ticks (getconf CLK_TCK)
-# Cases
+# Cases (checks.sh)
 #   xs_run_case NAME FUNCTION [ARG...], xs_fail MESSAGE, xs_expect NAME EXPECTED
-#   ACTUAL, xs_finish
+#   ACTUAL, xs_finish; a case ends the program and the servers it started
 #
 # Conventions:
 # - A helper that finds something stores it in a variable instead of printing
@@ -153,9 +169,6 @@ XS_SERVER=""
 XS_SERVERS=()
 XS_PID=""
 XS_LOG=""
-XS_FAILURES=0
-XS_PASSED=0
-XS_FAILED=0
 XS_WINDOW=""
 XS_TEXT=""
 XS_FOCUS=""
@@ -170,21 +183,11 @@ XS_ALERT_TEXT=""
 XS_ALERT_BUTTONS=""
 XS_CONTROLS=()
 XS_REPLY=()
+XS_FIELDS=()
 XS_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-# Prints the message and ends the current case (or script).
-xs_fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
-
-# xs_expect NAME EXPECTED ACTUAL: records a failure when they differ.
-xs_expect() {
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3" >&2
-        XS_FAILURES=$((XS_FAILURES + 1))
-    fi
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+. "$XS_SUPPORT/checks.sh"
+XS_CASE_END=xs_end_case
 
 # xs_tick COUNTER_VARIABLE: sleeps one poll; fails once XS_TIMEOUT has passed.
 xs_tick() {
@@ -192,6 +195,18 @@ xs_tick() {
     ticks=$((ticks + 1))
     [ "$ticks" -le $((XS_TIMEOUT * 50)) ] || return 1
     sleep 0.02
+}
+
+xs_wait_value() {
+    local waited=0
+    until "${@:3}" && [ "${!2}" = "$1" ]; do
+        xs_tick waited || return 1
+    done
+}
+
+xs_expect_soon() {
+    xs_wait_value "$2" "$3" "${@:4}"
+    xs_expect "$1" "$2" "${!3}"
 }
 
 # xs_wait_line FILE PID WHAT: waits until FILE holds a line, which PID, the
@@ -269,11 +284,12 @@ xs_no_key_repeat() {
 }
 
 xs_start_session_bus() {
-    : >"$XS_DIR/bus"
+    local folder=${1:-$XS_DIR}
+    : >"$folder/bus"
     dbus-daemon --session --nofork --nosyslog --print-address=3 \
-        3>"$XS_DIR/bus" >"$XS_DIR/dbus.log" 2>&1 &
+        3>"$folder/bus" >"$folder/dbus.log" 2>&1 &
     XS_BUS_PID=$!
-    xs_wait_line "$XS_DIR/bus" "$XS_BUS_PID" "the D-Bus session"
+    xs_wait_line "$folder/bus" "$XS_BUS_PID" "the D-Bus session"
     export DBUS_SESSION_BUS_ADDRESS=$REPLY
 }
 
@@ -283,7 +299,7 @@ xs_start_display() {
 
     # Each process is started here, not by the bus's activation, so that each
     # is a child of this shell, ended and reaped by it.
-    xs_start_session_bus
+    xs_start_session_bus "$XS_DIR"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/a11y.log" 2>&1 &
     XS_A11Y_PID=$!
     local waited=0
@@ -439,24 +455,28 @@ xs_try() {
         request+=$'\t'$argument
     done
     printf '%s%s\n' "$id" "$request" >&"$XS_READER_IN" || xs_fail "the reader has gone"
-    local line status
+    local line
     while :; do
         IFS= read -r -t $((XS_TIMEOUT + 10)) line <&"$XS_READER_OUT" ||
             xs_fail "the reader did not answer '$*': $(tail -n 5 "$XS_DIR/reader.log")"
         [ "${line%%$'\t'*}" = "$id" ] && break
     done
-    # Split at every tab: a value may be empty.
-    local rest=${line#*$'\t'}$'\t' value
-    status=${rest%%$'\t'*}
-    rest=${rest#*$'\t'}
-    XS_REPLY=()
+    # The request's id, its status and the values.
+    xs_split_fields "${line#*$'\t'}"
+    XS_REPLY=("${XS_FIELDS[@]:1}")
+    [ "${XS_FIELDS[0]}" = ok ]
+}
+
+xs_split_fields() {
+    # Split at every tab: a value may be empty. Only the answer's own escapes
+    # stand behind a backslash.
+    local rest=$1$'\t' value
+    XS_FIELDS=()
     while [ -n "$rest" ]; do
-        # Only the reader's own escapes stand behind a backslash.
         printf -v value '%b' "${rest%%$'\t'*}"
-        XS_REPLY+=("$value")
+        XS_FIELDS+=("$value")
         rest=${rest#*$'\t'}
     done
-    [ "$status" = ok ]
 }
 
 xs_start_program() {
@@ -709,13 +729,17 @@ xs_frame_geometry() {
     XS_EXTENTS="$l $r $t $b"
 }
 
+xs_window_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || xs_fail "no window $1"
+    XS_FRAME=$(awk '/Absolute upper-left X:/ {l = $4} /Absolute upper-left Y:/ {t = $4}
+        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
+}
+
 # xs_wait_frame XWINDOW GEOMETRY: waits until the frame is at GEOMETRY (as
 # xs_frame_geometry gives it); XS_FRAME holds the last one seen.
 xs_wait_frame() {
-    local waited=0
-    while xs_frame_geometry "$1" && [ "$XS_FRAME" != "$2" ]; do
-        xs_tick waited || return 1
-    done
+    xs_wait_value "$2" XS_FRAME xs_frame_geometry "$1"
 }
 
 # xs_wait_settled XWINDOW: waits until the window manager has framed the
@@ -779,6 +803,26 @@ xs_wait_keyboard() {
     done
 }
 
+# The program draws in its own time once the window shows: the picture is
+# taken again until every area is drawn in it, or the time is up; then a
+# check for each (drawn_areas.py tells what "drawn" is).
+xs_expect_drawn() {
+    local window=$1 picture="$XS_DIR/window.$BASHPID.ppm" verdicts name verdict
+    shift
+    local deadline=$((SECONDS + XS_TIMEOUT))
+    while :; do
+        import -window "$window" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
+        verdicts=$(/usr/bin/python3 "$XS_SUPPORT/drawn_areas.py" "$picture" "$@") ||
+            xs_fail "cannot read the picture"
+        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
+            break
+        fi
+    done
+    while IFS=$'\t' read -r name verdict; do
+        xs_expect "$name, drawn" drawn "$verdict"
+    done <<<"$verdicts"
+}
+
 # xs_wait_active WINDOW: waits until the window manager names WINDOW its
 # active window (_NET_ACTIVE_WINDOW), as it does once it has taken the
 # window's focus for its own: only then do its keys, Alt+F4, act on it.
@@ -791,26 +835,8 @@ xs_wait_active() {
     done
 }
 
-# xs_run_case NAME FUNCTION [ARGUMENT...]: runs the case in a subshell; the
-# program it started is ended with it, and its output shown if it failed.
-xs_run_case() {
-    local name=$1
-    shift
-    printf -- '--- %s\n' "$name"
-    if (
-        XS_FAILURES=0
-        trap xs_end_case EXIT
-        "$@"
-        [ "$XS_FAILURES" -eq 0 ]
-    ); then
-        XS_PASSED=$((XS_PASSED + 1))
-        printf 'ok: %s\n' "$name"
-    else
-        XS_FAILED=$((XS_FAILED + 1))
-        printf 'FAILED: %s\n' "$name"
-    fi
-}
-
+# As a case ends: the program it started is ended with it, and its output
+# shown if it failed.
 xs_end_case() {
     local status=$?
     xs_stop_program
@@ -820,11 +846,4 @@ xs_end_case() {
         printf 'program output:\n' >&2
         cat "$XS_LOG" >&2
     fi
-}
-
-# Prints the tally and exits: 0 when every case passed.
-xs_finish() {
-    printf '%d passed, %d failed\n' "$XS_PASSED" "$XS_FAILED"
-    [ "$XS_FAILED" -eq 0 ] && [ "$XS_PASSED" -gt 0 ]
-    exit
 }

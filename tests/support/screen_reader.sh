@@ -16,17 +16,23 @@
 #                                 # (SR_READER_LATER=1: without Orca, which
 #                                 # sr_start_orca then starts)
 #   sr_start_program build/app/summator
-#   sr_mark; sr_key Tab
-#   sr_expect "the second addend" "Слагаемое 2 text."
-#   sr_answers "Сумматор" || sr_fail "the window stopped answering"
-#   SR_BETWEEN="tab|return" sr_expect "the box" "alert summator." "OK button."
-#   sr_finish                     # prints "N passed, N failed", exits 0 or 1
+#   xs_run_case "Tab to the second addend" to_the_second
+#   xs_finish                     # checks.sh's tally: exits 0 or 1
 #
+#   to_the_second() {
+#       sr_mark; sr_key Tab
+#       sr_expect "the second addend" "Слагаемое 2 text."
+#       sr_answers "Сумматор" || xs_fail "the window stopped answering"
+#   }
+#
+# - A case (checks.sh) runs in a subshell: the program is started, and
+#   ended, outside the cases, and each case that hears something marks first.
 # - What Orca says is read from its debug file, a line for each utterance.
-#   sr_mark sets where the next sr_expect starts to look; sr_expect waits for
-#   its lines to be said one after the other from there, up to SR_TIMEOUT
-#   seconds (default 15), and prints all said since the mark when they are
-#   not. Orca is given SR_START_TIMEOUT seconds (default 60) to start. The
+#   sr_mark sets where the next sr_expect starts to look; sr_expect, a check,
+#   waits for its lines to be said one after the other from there, up to
+#   SR_TIMEOUT seconds (default 15), and prints all said since the mark when
+#   they are not. With Orca or the program gone, it fails at once: no later
+#   step can pass. Orca is given SR_START_TIMEOUT seconds (default 60) to start. The
 #   keys' names that Orca may say in the midst of them, as Orca 48 says the
 #   name of the key that opened a window after the window's first lines, and
 #   a busy Orca those of the keys before it, are given as SR_BETWEEN, split
@@ -48,19 +54,12 @@ SR_START_TIMEOUT=${SR_START_TIMEOUT:-60}
 SR_DIR=""
 SR_SPOKEN=""
 SR_MARK=0
-SR_PASSED=0
-SR_FAILED=0
 SR_PIDS=()
 SR_PROGRAM_PID=""
 SR_ORCA_PID=""
 # The release of Orca that speaks (its major version, 43 or 48), once
 # sr_start has started it: each phrases some things in its own way.
 SR_ORCA_RELEASE=""
-
-sr_fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
 
 # sr_adopt_orphans SCRIPT [ARGUMENT...]: starts the script again in a
 # process space of its own, where it is the first process: Orca, which allows
@@ -100,7 +99,7 @@ sr_wait_for() {
 sr_start() {
     local tool
     for tool in Xvfb dbus-daemon speech-dispatcher orca xdotool; do
-        command -v "$tool" >/dev/null || sr_fail "$tool is not installed"
+        command -v "$tool" >/dev/null || xs_fail "$tool is not installed"
     done
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
         printf 'SKIPPED: Orca runs already for this user, and it allows one instance a user\n' >&2
@@ -112,7 +111,7 @@ sr_start() {
     export HOME="$SR_DIR/home"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
     unset QT_ACCESSIBILITY
-    XS_TIMEOUT=10 xs_start_session_bus
+    XS_TIMEOUT=10 xs_start_session_bus "$XS_DIR"
 
     sr_start_speech
     [ -n "${SR_READER_LATER:-}" ] || sr_start_orca
@@ -130,7 +129,7 @@ sr_start_speech() {
         --socket-path "$socket" --pid-file "$SR_DIR/speechd.pid" \
         --config-dir "$SR_DIR/speechd" --log-dir "$SR_DIR" >"$SR_DIR/speechd.out" 2>&1 &
     SR_PIDS+=($!)
-    sr_wait_for 10 test -S "$socket" || sr_fail "speech-dispatcher did not start: $(<"$SR_DIR/speechd.out")"
+    sr_wait_for 10 test -S "$socket" || xs_fail "speech-dispatcher did not start: $(<"$SR_DIR/speechd.out")"
     export SPEECHD_ADDRESS="unix_socket:$socket" SPEECHD_CMD=/bin/false
 }
 
@@ -143,12 +142,12 @@ sr_start_orca() {
     orca=$(command -v orca)
     # "Orca version 48.1, ..." (Orca 48) or "43.1" (Orca 43).
     SR_ORCA_RELEASE=$("$orca" --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
-    [ -n "$SR_ORCA_RELEASE" ] || sr_fail "$orca gives no version"
+    [ -n "$SR_ORCA_RELEASE" ] || xs_fail "$orca gives no version"
     # "#!/usr/bin/python3" (Orca 43) or "#! /usr/bin/python3" (Orca 48): the
     # interpreter and its arguments, however spaced.
     line=$(head -n 1 "$orca")
     read -r -a interpreter <<<"${line#\#!}"
-    [ "${#interpreter[@]}" -gt 0 ] || sr_fail "$orca names no interpreter"
+    [ "${#interpreter[@]}" -gt 0 ] || xs_fail "$orca names no interpreter"
     SR_SPOKEN="$SR_DIR/orca-debug.out"
     # shellcheck disable=SC2016 # Python, not shell
     "${interpreter[@]}" -c '
@@ -168,7 +167,7 @@ runpy.run_path(orca, run_name="__main__")
     SR_PIDS+=("$SR_ORCA_PID")
     SR_MARK=0
     SR_TIMEOUT=$SR_START_TIMEOUT sr_expect "Orca starts" "Screen reader on." ||
-        sr_fail "Orca did not start: $(<"$SR_DIR/orca.log")"
+        xs_fail "Orca did not start: $(<"$SR_DIR/orca.log")"
 }
 
 sr_start_program() {
@@ -288,16 +287,14 @@ sr_said() {
     return 1
 }
 
-# sr_expect NAME LINE...: passes when Orca says LINE... one after the other
-# since the mark, within SR_TIMEOUT seconds.
+# sr_expect NAME LINE...: a check that Orca says LINE... one after the other
+# since the mark, within SR_TIMEOUT seconds; false, and a failure of the
+# case, when it does not.
 sr_expect() {
     local name=$1
     shift
-    if sr_wait_for "$SR_TIMEOUT" sr_said "$@"; then
-        SR_PASSED=$((SR_PASSED + 1))
-        return 0
-    fi
-    SR_FAILED=$((SR_FAILED + 1))
+    sr_still_runs
+    sr_wait_for "$SR_TIMEOUT" sr_said "$@" && return 0
     {
         printf 'FAIL: %s\n  expected to hear, one after the other:\n' "$name"
         printf '    %s\n' "$@"
@@ -311,27 +308,18 @@ sr_expect() {
         printf '  the program wrote (the last 10 lines):\n'
         tail -n 10 "$SR_DIR/program.log" | sed 's/^/    /'
     } >&2
-    # With Orca or the program gone, no later step can pass either.
-    if sr_gone "$SR_ORCA_PID"; then
-        sr_fail "Orca has ended: $(tail -n 20 "$SR_DIR/orca.log")"
+    sr_still_runs
+    xs_failed
+}
+
+# With Orca or the program gone, no later step can pass either: the case
+# fails at once, and so does each after it.
+sr_still_runs() {
+    if [ -n "$SR_ORCA_PID" ] && sr_gone "$SR_ORCA_PID"; then
+        xs_fail "Orca has ended: $(tail -n 20 "$SR_DIR/orca.log")"
     fi
     if [ -n "$SR_PROGRAM_PID" ] && sr_gone "$SR_PROGRAM_PID"; then
-        sr_fail "the program has ended: $(tail -n 20 "$SR_DIR/program.log")"
+        xs_fail "the program has ended: $(tail -n 20 "$SR_DIR/program.log")"
     fi
-    return 1
-}
-
-# sr_refute NAME LINE: fails when LINE has been said since the mark.
-sr_refute() {
-    if sr_said "$2"; then
-        SR_FAILED=$((SR_FAILED + 1))
-        printf 'FAIL: %s\n  heard: %s\n' "$1" "$2" >&2
-        return 1
-    fi
-    SR_PASSED=$((SR_PASSED + 1))
-}
-
-sr_finish() {
-    printf '%d passed, %d failed\n' "$SR_PASSED" "$SR_FAILED"
-    [ "$SR_FAILED" -eq 0 ]
+    return 0
 }

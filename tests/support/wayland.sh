@@ -3,8 +3,10 @@
 
 # shellcheck shell=bash
 # A Wayland compositor of the script's own with no screen, and programs run
-# under it within a time bound.
+# under it within a time bound; after desktop.sh, whose checks and session bus
+# it uses.
 #
+#   . tests/support/desktop.sh
 #   . tests/support/wayland.sh
 #   wayland_start weston|mutter|kwin SCRATCH
 #                        the compositor (Weston's headless backend, mutter
@@ -23,11 +25,6 @@
 WAYLAND_COMPOSITOR_PID=""
 WAYLAND_BUS_PID=""
 
-wayland_fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
-
 wayland_start() {
     local compositor=$1 scratch=$2 waited
     export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
@@ -37,16 +34,8 @@ wayland_start() {
     local socket=wayland-test
     # mutter and kwin keep names on a session bus: one of their own.
     if [ "$compositor" != weston ]; then
-        dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$scratch/bus" \
-            >/dev/null 2>&1 &
-        WAYLAND_BUS_PID=$!
-        for ((waited = 0; waited < 250; waited++)); do
-            [ -s "$scratch/bus" ] && break
-            sleep 0.02
-        done
-        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
-        [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || wayland_fail "no session bus"
-        export DBUS_SESSION_BUS_ADDRESS
+        xs_start_session_bus "$scratch"
+        WAYLAND_BUS_PID=$XS_BUS_PID
     fi
     case $compositor in
         weston)
@@ -61,12 +50,12 @@ wayland_start() {
             # The installed binary carries a file capability that a sandbox may
             # refuse to run: a copy, of the same name, runs without it.
             if ! mkdir "$scratch/bin" || ! cp /usr/bin/kwin_wayland "$scratch/bin/kwin_wayland"; then
-                wayland_fail "cannot copy kwin_wayland"
+                xs_fail "cannot copy kwin_wayland"
             fi
             "$scratch/bin/kwin_wayland" --virtual --socket "$socket" --width 1920 --height 1200 \
                 --no-lockscreen --no-global-shortcuts >"$scratch/compositor.log" 2>&1 &
             ;;
-        *) wayland_fail "no compositor $compositor" ;;
+        *) xs_fail "no compositor $compositor" ;;
     esac
     WAYLAND_COMPOSITOR_PID=$!
     for ((waited = 0; ; waited++)); do

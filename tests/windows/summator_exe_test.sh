@@ -38,8 +38,8 @@ start_form() {
     local record fields
     wn_controls "$form"
     fields=$(for record in "${WN_CONTROLS[@]}"; do
-        wn_fields "$record"
-        [ "${REPLY[2]}" != Edit ] || printf '%s %s\n' "${REPLY[8]}" "${REPLY[1]}"
+        xs_split_fields "$record"
+        [ "${XS_FIELDS[2]}" != Edit ] || printf '%s %s\n' "${XS_FIELDS[8]}" "${XS_FIELDS[1]}"
     done | sort -n | cut -d ' ' -f 2)
     read -r -d '' first second sum <<<"$fields" || true
     [ -n "$sum" ] || xs_fail "the window has not three fields: $fields"
@@ -72,13 +72,13 @@ case_window() {
     wn_field height && xs_expect "the outer height" "$height" "$WN_VALUE"
     # A resizable frame with a caption, the system menu and the minimise and
     # maximise boxes: WS_OVERLAPPEDWINDOW's bits.
-    wn_fields "$WN_RECORD"
-    xs_expect "the frame's styles" $((0xcf0000)) $((REPLY[11] & 0xcf0000))
+    xs_split_fields "$WN_RECORD"
+    xs_expect "the frame's styles" $((0xcf0000)) $((XS_FIELDS[11] & 0xcf0000))
     local record shown
     wn_controls "$form"
     shown=$(for record in "${WN_CONTROLS[@]}"; do
-        wn_fields "$record"
-        printf '%s|%s\n' "${REPLY[2]}" "${REPLY[3]}"
+        xs_split_fields "$record"
+        printf '%s|%s\n' "${XS_FIELDS[2]}" "${XS_FIELDS[3]}"
     done | sort)
     xs_expect "the controls' classes and texts" "$designed_controls" "$shown"
 }
@@ -182,20 +182,20 @@ role_client=10
 expect_box() {
     wn_wait_window "$box_class" "$title"
     local box=$WN_WINDOW record buttons=() statics=() texts=() icon=""
-    wn_fields "$WN_RECORD"
-    xs_expect "the box's owner" "$form" "${REPLY[10]}"
+    xs_split_fields "$WN_RECORD"
+    xs_expect "the box's owner" "$form" "${XS_FIELDS[10]}"
     wn_controls "$box"
     for record in "${WN_CONTROLS[@]}"; do
-        wn_fields "$record"
-        case ${REPLY[2]} in
-            Button) [ "${REPLY[10]}" = 0 ] || buttons+=("${REPLY[3]}") ;;
+        xs_split_fields "$record"
+        case ${XS_FIELDS[2]} in
+            Button) [ "${XS_FIELDS[10]}" = 0 ] || buttons+=("${XS_FIELDS[3]}") ;;
             Static)
-                statics+=("${REPLY[1]}")
+                statics+=("${XS_FIELDS[1]}")
                 # SS_ICON in the style's low byte.
-                if [ $((REPLY[13] & 0x1f)) -eq 3 ]; then
-                    icon=${REPLY[1]}
-                elif [ -n "${REPLY[3]}" ]; then
-                    texts+=("${REPLY[3]}")
+                if [ $((XS_FIELDS[13] & 0x1f)) -eq 3 ]; then
+                    icon=${XS_FIELDS[1]}
+                elif [ -n "${XS_FIELDS[3]}" ]; then
+                    texts+=("${XS_FIELDS[3]}")
                 fi
                 ;;
         esac
@@ -204,16 +204,16 @@ expect_box() {
     xs_expect "the box's text" "$1" "${texts[*]}"
     [ -n "$icon" ] || xs_fail "the box shows no icon"
     wn_ask icon "$icon"
-    wn_fields "${WN_RECORDS[0]}"
-    xs_expect "the box's icon" hand "${REPLY[1]}"
+    xs_split_fields "${WN_RECORDS[0]}"
+    xs_expect "the box's icon" hand "${XS_FIELDS[1]}"
     wn_shown_window "" "$caption"
-    wn_fields "$WN_RECORD"
-    xs_expect "the window enabled while the box shows" 0 "${REPLY[9]}"
+    xs_split_fields "$WN_RECORD"
+    xs_expect "the window enabled while the box shows" 0 "${XS_FIELDS[9]}"
     xs_key Return
     wn_wait_no_window "$box_class" "$title"
     wn_shown_window "" "$caption"
-    wn_fields "$WN_RECORD"
-    xs_expect "the window enabled after the box" 1 "${REPLY[9]}"
+    xs_split_fields "$WN_RECORD"
+    xs_expect "the window enabled after the box" 1 "${XS_FIELDS[9]}"
 }
 
 # A failed sum changes no field; the focus comes back to "=".
@@ -281,9 +281,9 @@ case_alt_f4() {
 case_close_box() {
     start_form
     wn_ask hit "$form" 20
-    wn_fields "${WN_RECORDS[0]}"
-    [ "${REPLY[1]}" != none ] || xs_fail "the caption bar has no close box"
-    xs_click_at "${REPLY[1]}" "${REPLY[2]}"
+    xs_split_fields "${WN_RECORDS[0]}"
+    [ "${XS_FIELDS[1]}" != none ] || xs_fail "the caption bar has no close box"
+    xs_click_at "${XS_FIELDS[1]}" "${XS_FIELDS[2]}"
     wn_program_ends "the status after the close box"
 }
 
@@ -302,8 +302,8 @@ case_system_menu() {
 # unthemed controls cannot show.
 case_manifest() {
     wn_ask manifest "$(winepath -w "$program")"
-    wn_fields "${WN_RECORDS[0]}"
-    local manifest=${REPLY[1]}
+    xs_split_fields "${WN_RECORDS[0]}"
+    local manifest=${XS_FIELDS[1]}
     [ "$manifest" != none ] || xs_fail "summator.exe carries no manifest"
     [[ $manifest == *'name="Microsoft.Windows.Common-Controls"'*'version="6.0.0.0"'* ]] ||
         xs_fail "the manifest asks for no common controls 6: $manifest"
@@ -329,11 +329,11 @@ expect_shown() {
     local waited=0
     while :; do
         wn_ask placement "$form"
-        wn_fields "${WN_RECORDS[0]}"
-        [ "${REPLY[1]}" != "$1" ] || break
+        xs_split_fields "${WN_RECORDS[0]}"
+        [ "${XS_FIELDS[1]}" != "$1" ] || break
         xs_tick waited || break
     done
-    xs_expect "the window's show state" "$1" "${REPLY[1]}"
+    xs_expect "the window's show state" "$1" "${XS_FIELDS[1]}"
 }
 
 case_maximised() {
@@ -352,19 +352,19 @@ case_minimised() {
 # name, whether the system keeps the program's annotation (Windows) or the
 # field answers for itself (Wine, which keeps none), and its role. The names
 # are given once the window has shown.
+#   msaa_name CONTROL: WN_VALUE its name, XS_FIELDS the reader's record
+msaa_name() {
+    wn_ask msaa "$1" client
+    xs_split_fields "${WN_RECORDS[0]}"
+    WN_VALUE=${XS_FIELDS[2]}
+}
 case_names() {
     start_form
     local -A name=([Edit1]="Слагаемое 1" [Edit2]="Слагаемое 2" [Edit3]="Сумма")
-    local object field=("$first" "$second" "$sum") i=0 waited
+    local object field=("$first" "$second" "$sum") i=0
     for object in Edit1 Edit2 Edit3; do
-        # shellcheck disable=SC2034  # xs_tick counts through its name
-        waited=0
-        while wn_ask msaa "${field[i]}" client && wn_fields "${WN_RECORDS[0]}" &&
-            [ "${REPLY[2]}" != "${name[$object]}" ]; do
-            xs_tick waited || break
-        done
-        xs_expect "$object's name" "${name[$object]}" "${REPLY[2]}"
-        xs_expect "$object's role" "$role_text" "${REPLY[3]:-}"
+        xs_expect_soon "$object's name" "${name[$object]}" WN_VALUE msaa_name "${field[i]}"
+        xs_expect "$object's role" "$role_text" "${XS_FIELDS[3]:-}"
         i=$((i + 1))
     done
 }
@@ -375,24 +375,24 @@ case_box_names() {
     wn_click "$equals"
     wn_wait_window "$box_class" "$title"
     wn_ask msaa "$WN_WINDOW" client
-    wn_fields "${WN_RECORDS[0]}"
-    xs_expect "the box's name" "$title" "${REPLY[2]}"
+    xs_split_fields "${WN_RECORDS[0]}"
+    xs_expect "the box's name" "$title" "${XS_FIELDS[2]}"
     # Wine 8 and 10 tell every dialog's client area by the generic role.
-    if [ "${REPLY[3]:-}" = "$role_client" ]; then
+    if [ "${XS_FIELDS[3]:-}" = "$role_client" ]; then
         printf 'note: Wine tells no dialog role\n'
     else
-        xs_expect "the box's role" "$role_dialog" "${REPLY[3]:-}"
+        xs_expect "the box's role" "$role_dialog" "${XS_FIELDS[3]:-}"
     fi
     local record text=""
     wn_controls "$WN_WINDOW"
     for record in "${WN_CONTROLS[@]}"; do
-        wn_fields "$record"
-        if [ "${REPLY[2]}" != Static ] || [ -z "${REPLY[3]}" ]; then
+        xs_split_fields "$record"
+        if [ "${XS_FIELDS[2]}" != Static ] || [ -z "${XS_FIELDS[3]}" ]; then
             continue
         fi
-        wn_ask msaa "${REPLY[1]}" client
-        wn_fields "${WN_RECORDS[0]}"
-        text=${REPLY[2]}
+        wn_ask msaa "${XS_FIELDS[1]}" client
+        xs_split_fields "${WN_RECORDS[0]}"
+        text=${XS_FIELDS[2]}
     done
     xs_expect "the box's text as read" "'1x' is not a valid integer value." "$text"
     xs_key Return

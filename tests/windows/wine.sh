@@ -42,6 +42,7 @@
 #   wn_find WINDOW CLASS TEXT    WN_CONTROL the control of that class and text
 #   wn_field NAME                WN_VALUE the field of the record in WN_RECORD:
 #                                handle, class, text, left, top, width, height
+#                                (xs_split_fields splits a record into XS_FIELDS)
 #   wn_text CONTROL              WN_TEXT its text (WM_GETTEXT)
 #   wn_expect_text CONTROL TEXT [NAME]
 #                                waits for the text, else records a failure
@@ -122,24 +123,13 @@ wn_ask() {
     done
 }
 
-# wn_fields RECORD: REPLY an array of its fields, the reader's escapes undone.
-wn_fields() {
-    local rest=$1$'\t' value
-    REPLY=()
-    while [ -n "$rest" ]; do
-        printf -v value '%b' "${rest%%$'\t'*}"
-        REPLY+=("$value")
-        rest=${rest#*$'\t'}
-    done
-}
-
 # The fields of a window's or a control's record, by name.
 declare -A WN_FIELD_INDEX=([handle]=1 [class]=2 [text]=3 [left]=4 [top]=5 [width]=6
     [height]=7)
 wn_field() {
     local -a fields
-    wn_fields "$WN_RECORD"
-    fields=("${REPLY[@]}")
+    xs_split_fields "$WN_RECORD"
+    fields=("${XS_FIELDS[@]}")
     WN_VALUE=${fields[${WN_FIELD_INDEX[$1]}]}
 }
 
@@ -153,10 +143,10 @@ wn_shown_window() {
     local record
     wn_windows
     for record in "${WN_RECORDS[@]}"; do
-        wn_fields "$record"
-        if { [ -z "$1" ] || [ "${REPLY[2]}" = "$1" ]; } && [ "${REPLY[3]}" = "$2" ] &&
-            [ "${REPLY[8]}" = 1 ]; then
-            WN_WINDOW=${REPLY[1]} WN_RECORD=$record
+        xs_split_fields "$record"
+        if { [ -z "$1" ] || [ "${XS_FIELDS[2]}" = "$1" ]; } && [ "${XS_FIELDS[3]}" = "$2" ] &&
+            [ "${XS_FIELDS[8]}" = 1 ]; then
+            WN_WINDOW=${XS_FIELDS[1]} WN_RECORD=$record
             return 0
         fi
     done
@@ -187,11 +177,11 @@ wn_control() {
     local record count=0
     wn_controls "$1"
     for record in "${WN_CONTROLS[@]}"; do
-        wn_fields "$record"
-        [ "${REPLY[2]}" = "$2" ] || continue
+        xs_split_fields "$record"
+        [ "${XS_FIELDS[2]}" = "$2" ] || continue
         count=$((count + 1))
         if [ "$count" -eq "$3" ]; then
-            WN_CONTROL=${REPLY[1]} WN_RECORD=$record
+            WN_CONTROL=${XS_FIELDS[1]} WN_RECORD=$record
             return 0
         fi
     done
@@ -202,9 +192,9 @@ wn_find() {
     local record
     wn_controls "$1"
     for record in "${WN_CONTROLS[@]}"; do
-        wn_fields "$record"
-        if [ "${REPLY[2]}" = "$2" ] && [ "${REPLY[3]}" = "$3" ]; then
-            WN_CONTROL=${REPLY[1]} WN_RECORD=$record
+        xs_split_fields "$record"
+        if [ "${XS_FIELDS[2]}" = "$2" ] && [ "${XS_FIELDS[3]}" = "$3" ]; then
+            WN_CONTROL=${XS_FIELDS[1]} WN_RECORD=$record
             return 0
         fi
     done
@@ -213,36 +203,29 @@ wn_find() {
 
 wn_text() {
     wn_ask text "$1"
-    wn_fields "${WN_RECORDS[0]}"
-    WN_TEXT=${REPLY[1]}
+    xs_split_fields "${WN_RECORDS[0]}"
+    WN_TEXT=${XS_FIELDS[1]}
 }
 
 wn_expect_text() {
-    local waited=0
-    while wn_text "$1" && [ "$WN_TEXT" != "$2" ]; do
-        xs_tick waited || break
-    done
-    xs_expect "${3:-the text of $1}" "$2" "$WN_TEXT"
+    xs_expect_soon "${3:-the text of $1}" "$2" WN_TEXT wn_text "$1"
 }
 
 wn_focus() {
     wn_ask focus "$1"
-    wn_fields "${WN_RECORDS[0]}"
-    WN_FOCUS=${REPLY[1]} WN_ACTIVE=${REPLY[3]} WN_CARET=${REPLY[4]:-}
+    xs_split_fields "${WN_RECORDS[0]}"
+    WN_FOCUS=${XS_FIELDS[1]} WN_ACTIVE=${XS_FIELDS[3]} WN_CARET=${XS_FIELDS[4]:-}
 }
 
 wn_wait_focus() {
-    local waited=0
-    until wn_focus "$1" && [ "$WN_FOCUS" = "$2" ]; do
-        xs_tick waited || xs_fail "the focus is on $WN_FOCUS, not on $2"
-    done
+    xs_wait_value "$2" WN_FOCUS wn_focus "$1" || xs_fail "the focus is on $WN_FOCUS, not on $2"
 }
 
 wn_click() {
     local left top width height
     wn_ask rect "$1"
-    wn_fields "${WN_RECORDS[0]}"
-    left=${REPLY[1]} top=${REPLY[2]} width=${REPLY[3]} height=${REPLY[4]}
+    xs_split_fields "${WN_RECORDS[0]}"
+    left=${XS_FIELDS[1]} top=${XS_FIELDS[2]} width=${XS_FIELDS[3]} height=${XS_FIELDS[4]}
     xs_click_at $((left + width / 2)) $((top + height / 2))
 }
 

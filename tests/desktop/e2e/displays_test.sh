@@ -16,14 +16,6 @@ here=$(dirname "$0")
 [ $# -ge 2 ] || summator_usage "EXECUTABLE monitors|changes|own_monitor|desktop_text|depth BITS"
 suite=$2
 
-# geometry_of XWINDOW: XS_FRAME its WxH+L+T on the screen.
-geometry_of() {
-    local info
-    info=$(xwininfo -id "$1") || xs_fail "no window $1"
-    XS_FRAME=$(awk '/Absolute upper-left X:/ {l = $4} /Absolute upper-left Y:/ {t = $4}
-        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
-}
-
 # within_area NAME GEOMETRY AREA: GEOMETRY (WxH+L+T) lies wholly in AREA.
 within_area() {
     local -a g a
@@ -38,7 +30,7 @@ within_area() {
 # expect_drawn_whole: every control of the window lies inside it and is
 # drawn there, as the window's picture shows.
 expect_drawn_whole() {
-    geometry_of "$form"
+    xs_window_geometry "$form"
     local client=$XS_FRAME left top
     IFS='x+' read -r _ _ left top <<<"$client"
     xs_controls "$window"
@@ -50,21 +42,7 @@ expect_drawn_whole() {
         areas+=("$control:$((x - left)),$((y - top)),$w,$h")
     done
     xs_expect "controls on the bus" 10 "${#areas[@]}"
-    # The program draws in its own time once the window shows: the picture
-    # is taken again until every control is drawn in it, or the time is up.
-    local picture="$XS_DIR/window.$BASHPID.ppm" verdicts name verdict
-    local deadline=$((SECONDS + XS_TIMEOUT))
-    while :; do
-        import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
-        verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
-            xs_fail "cannot read the picture"
-        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
-            break
-        fi
-    done
-    while IFS=$'\t' read -r name verdict; do
-        xs_expect "$name, drawn" drawn "$verdict"
-    done <<<"$verdicts"
+    xs_expect_drawn "$form" "${areas[@]}"
 }
 
 expect_a_sum() {
@@ -117,7 +95,7 @@ on_monitors() {
         unset QT_SCREEN_SCALE_FACTORS
     fi
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window" "$4" "$XS_FRAME"
     local area
     area=$(monitors | awk -v name="$3" '$1 == name {print $2}')
@@ -135,7 +113,7 @@ on_monitors() {
     xs_click "$equals"
     xs_alert "$title"
     xs_window_id "$box"
-    geometry_of "$XS_WINDOW"
+    xs_window_geometry "$XS_WINDOW"
     within_area "the error box" "$XS_FRAME" "$area"
     local -a b m
     IFS='x+' read -r -a b <<<"$XS_FRAME"
@@ -158,12 +136,7 @@ plain_start() {
 # wait_window GEOMETRY: waits until the window's outer frame stands at
 # GEOMETRY.
 wait_window() {
-    # shellcheck disable=SC2034  # counted by xs_tick
-    local waited=0
-    while xs_frame_geometry "$form" && [ "$XS_FRAME" != "$1" ]; do
-        xs_tick waited || break
-    done
-    xs_expect "the window" "$1" "$XS_FRAME"
+    xs_expect_soon "the window" "$1" XS_FRAME xs_frame_geometry "$form"
 }
 
 the_screen_shrinks() {
@@ -223,7 +196,7 @@ onto_another_scale() {
     set_monitors "left=1920x1080+0+0 right=1920x1080+1920+0"
     export QT_SCREEN_SCALE_FACTORS=$1
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window on left" "$2" "$XS_FRAME"
     xdotool windowmove "$form" 2000 300 || xs_fail "cannot move the window"
     wait_size "$3" "$4"
@@ -241,7 +214,7 @@ onto_another_scale() {
 the_screen_shrinks_at_3() {
     export QT_SCALE_FACTOR=3
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window at 3" "1674x507+246+324" "$XS_FRAME"
     xrandr --output screen --mode 800x600 || xs_fail "cannot change the screen's size"
     wait_size 792 240
@@ -334,7 +307,7 @@ with_desktop_font() {
             ;;
     esac
     start
-    geometry_of "$form"
+    xs_window_geometry "$form"
     xs_expect "the window" "$window_at" "$XS_FRAME"
     xs_extents "$first"
     local w h

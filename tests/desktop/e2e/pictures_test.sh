@@ -20,38 +20,28 @@ case ${XS_QT_VERSION:-} in
 esac
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/pictures.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
+# shellcheck source-path=SCRIPTDIR source=../../support/checks.sh
+. "$(dirname "$0")/../../support/checks.sh"
 
-bash "$source_dir/scripts/screenshot.sh" "$program" "$scratch" >"$scratch/said" 2>&1 || {
-    cat "$scratch/said" >&2
-    echo "FAIL: the pictures could not be taken" >&2
-    exit 1
+bash "$source_dir/scripts/screenshot.sh" "$program" "$scratch" >"$scratch/said" 2>&1 ||
+    xs_fail "the pictures could not be taken: $(<"$scratch/said")"
+
+# same_picture NAME FRAME CLIENT: the committed picture is the size of the
+# program's frame, and its client area is what the program shows.
+same_picture() {
+    local committed=$source_dir/docs/$1 differ
+    xs_expect "the size of docs/$1" "${2%%+*}" "$(identify -format '%wx%h' "$committed" 2>/dev/null)" ||
+        return 1
+    # compare prints the number of pixels that differ.
+    differ=$(compare -metric AE "${committed}[$3]" "${scratch}/${1}[$3]" "$scratch/diff-$1" 2>&1)
+    xs_expect "pixels of the client area $3 that differ (scripts/screenshot.sh takes it again)" \
+        0 "$differ"
 }
-failed=0
 shown=0
 while read -r name frame word client; do
     [ "$word" = client ] || continue
     shown=$((shown + 1))
-    committed=$source_dir/docs/$name
-    size=$(identify -format '%wx%h' "$committed" 2>/dev/null)
-    if [ "$size" != "${frame%%+*}" ]; then
-        echo "FAIL: docs/$name is $size, the program's frame ${frame%%+*}" >&2
-        failed=1
-        continue
-    fi
-    # compare prints the number of pixels that differ.
-    differ=$(compare -metric AE "${committed}[$client]" "${scratch}/${name}[$client]" \
-        "$scratch/diff-$name" 2>&1)
-    if [ "$differ" != 0 ]; then
-        echo "FAIL: docs/$name: $differ pixels of the client area $client differ" \
-            "from what the program shows; scripts/screenshot.sh takes it again" >&2
-        failed=1
-    else
-        echo "ok: docs/$name"
-    fi
+    xs_run_case "docs/$name is what the program shows" same_picture "$name" "$frame" "$client"
 done <"$scratch/said"
-[ "$shown" = 2 ] || {
-    cat "$scratch/said" >&2
-    echo "FAIL: the script took $shown pictures, not 2" >&2
-    exit 1
-}
-exit "$failed"
+xs_run_case "the script takes two pictures" xs_expect "pictures taken" 2 "$shown"
+xs_finish

@@ -106,16 +106,7 @@ inside() {
     fi
 }
 
-# window_geometry XWINDOW: XS_FRAME becomes the window's own WxH+L+T, frame
-# left out.
-window_geometry() {
-    local info
-    info=$(xwininfo -id "$1") || xs_fail "no window $1"
-    XS_FRAME=$(awk '/Absolute upper-left X:/ {l = $4} /Absolute upper-left Y:/ {t = $4}
-        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h "+" l "+" t}' <<<"$info")
-}
-
-# on_display SETTINGS BARE MANAGED PICTURE_NAME
+# on_display SETTINGS BARE MANAGED
 on_display() {
     local setting
     # The X resources are the server's: each case starts without any.
@@ -143,11 +134,11 @@ on_display() {
     fi
     local -a frame
     IFS='x+' read -r -a frame <<<"$XS_FRAME"
-    window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+    xs_window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
     inside "the window's frame" "${frame[2]}" "${frame[3]}" "${frame[0]}" "${frame[1]}" "$XS_FRAME"
 
     # Every control inside the window, and drawn there.
-    window_geometry "$form"
+    xs_window_geometry "$form"
     local client=$XS_FRAME left top
     IFS='x+' read -r _ _ left top <<<"$client"
     xs_controls "$window"
@@ -160,21 +151,7 @@ on_display() {
         areas+=("$control:$((x - left)),$((y - top)),$w,$h")
     done
     xs_expect "the controls" "$controls" "$(printf '%s\n' "${found[@]}" | sort)"
-    # The program draws in its own time once the window shows: the picture
-    # is taken again until every control is drawn in it, or the time is up.
-    local picture="$XS_DIR/window-$4.ppm" verdicts name verdict
-    local deadline=$((SECONDS + XS_TIMEOUT))
-    while :; do
-        import -window "$form" -depth 8 "ppm:$picture" || xs_fail "no picture of the window"
-        verdicts=$(/usr/bin/python3 "$here/drawn_areas.py" "$picture" "${areas[@]}") ||
-            xs_fail "cannot read the picture"
-        if ! grep -qv $'\tdrawn$' <<<"$verdicts" || [ "$SECONDS" -ge "$deadline" ]; then
-            break
-        fi
-    done
-    while IFS=$'\t' read -r name verdict; do
-        xs_expect "$name, drawn" drawn "$verdict"
-    done <<<"$verdicts"
+    xs_expect_drawn "$form" "${areas[@]}"
 
     set_field "$first" '$FF'
     set_field "$second" 1
@@ -191,7 +168,7 @@ on_display() {
     xs_window_id "$box"
     xs_frame_geometry "$XS_WINDOW"
     local box_frame=$XS_FRAME screen
-    window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
+    xs_window_geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')"
     screen=$XS_FRAME
     local -a place
     read -r -a place <<<"${box_frame//[x+]/ }"
@@ -203,6 +180,6 @@ on_display() {
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r name settings bare under_manager <<<"$entry"
-    xs_run_case "$name" on_display "$settings" "$bare" "$under_manager" "${name// /-}"
+    xs_run_case "$name" on_display "$settings" "$bare" "$under_manager"
 done
 xs_finish

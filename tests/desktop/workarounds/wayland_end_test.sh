@@ -16,6 +16,8 @@
 #   wayland_end_test.sh BARE_WINDOW SESSION_TESTS
 set -uo pipefail
 here=$(dirname "$0")
+# shellcheck source-path=SCRIPTDIR source=../../support/desktop.sh
+. "$here/../../support/desktop.sh"
 # shellcheck source-path=SCRIPTDIR source=../../support/wayland.sh
 . "$here/../../support/wayland.sh"
 bare=${1:?usage: wayland_end_test.sh BARE_WINDOW SESSION_TESTS}
@@ -90,7 +92,7 @@ failed=0
 # The toolkit's fault: a hang within the tries, in the toolkit's teardown.
 hung_at=""
 for ((try = 1; try <= tries; try++)); do
-    one_end "$bare" --end-at-first-frame
+    one_end "$bare" end
     if [ "$REPLY" = hung ]; then
         hung_at=$try
         break
