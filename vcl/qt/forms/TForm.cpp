@@ -3,8 +3,10 @@
 
 #include "TForm.h"
 
+#include <QtGui/qpa/qplatformwindow.h>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QSizeF>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
@@ -143,8 +145,12 @@ void TForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The size the window keeps in device-independent pixels, the user's
     // or the layout's; not the one the toolkit gives it as it comes to a
-    // monitor of another scale, its pixels kept.
-    if (devicePixelRatioF() == ratio_) {
+    // monitor of another scale, its pixels kept. Qt 6.4 tells that size once
+    // the window's ratio is the new one; Qt 6.8 tells it first, while
+    // devicePixelRatio() still gives the old, and changes the ratio after
+    // (QEvent::DevicePixelRatioChange): only the window's own pixels show at
+    // which scale the size is.
+    if (devicePixelRatioF() == ratio_ && forms::AtRatio(size(), NativeSize(), ratio_)) {
         client_ = size();
     }
 }
@@ -181,6 +187,13 @@ void TForm::FitFrame() {
         forms::StartFrame(QRect(designedFrame_.topLeft(), client.grownBy(margins)), monitors);
     setGeometry(forms::ClientWithin(frame, margins));
     Settle(frame, monitors);
+}
+
+QSize TForm::NativeSize() const {
+    const QWindow* window = windowHandle();
+    return window != nullptr && window->handle() != nullptr
+               ? window->handle()->geometry().size()
+               : (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
 QMargins TForm::FrameMargins() const {

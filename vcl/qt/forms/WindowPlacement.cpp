@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -117,6 +118,17 @@ QSize LaidOutSize(const QSize& stored, const LayoutScale& scale) {
     const QSize grown = GrownSize(stored, scale.measured, scale.designed);
     return {ScaleRounded(grown.width(), scale.ratio, LayoutScale::kUnit),
             ScaleRounded(grown.height(), scale.ratio, LayoutScale::kUnit)};
+}
+
+bool AtRatio(const QSize& size, const QSize& pixels, double ratio) {
+    // A side of n device-independent pixels takes n * ratio of the screen's,
+    // rounded either way: a pixel off at most, or the ratio where it is the
+    // larger.
+    const double slack = std::max(1.0, ratio);
+    const auto at = [ratio, slack](int side, int native) {
+        return std::abs(native - side * ratio) < slack;
+    };
+    return at(size.width(), pixels.width()) && at(size.height(), pixels.height());
 }
 
 QRect MovedInto(const QRect& frame, const QRect& area) {

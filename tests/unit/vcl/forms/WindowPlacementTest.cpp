@@ -313,6 +313,34 @@ struct MovedIntoRow {
     QPoint place;
 };
 
+struct AtRatioRow {
+    std::string_view name;
+    QSize size;
+    QSize pixels;
+    double ratio;
+    bool at;
+};
+
+TEST(AtRatio, TellsWhetherAWindowsPixelsAreThoseOfItsSizeAtTheRatio) {
+    const std::vector<AtRatioRow> rows = {
+        {"at 1", {558, 169}, {558, 169}, 1, true},
+        {"at 3", {558, 169}, {1674, 507}, 3, true},
+        {"at 1.25, rounded down", {558, 169}, {697, 211}, 1.25, true},
+        {"at 1.25, rounded up", {558, 169}, {698, 212}, 1.25, true},
+        {"at 1.5, a pixel off", {186, 56}, {280, 85}, 1.5, true},
+        // Come from a monitor at 1 onto one at 3: the toolkit gives the
+        // window a third of its size, its 558 x 169 pixels kept.
+        {"a size at 3, asked at 1", {186, 56}, {558, 169}, 1, false},
+        // And back: three times its size, its 1674 x 507 pixels kept.
+        {"a size at 1, asked at 3", {1674, 507}, {1674, 507}, 3, false},
+        {"a size at 1.5, asked at 1.25", {465, 141}, {697, 211}, 1.25, false},
+        {"one side off", {558, 169}, {558, 171}, 1, false},
+    };
+    for (const AtRatioRow& row : rows) {
+        EXPECT_EQ(AtRatio(row.size, row.pixels, row.ratio), row.at) << row.name;
+    }
+}
+
 TEST(MovedInto, MovesTheFrameInByTheLeastAmountKeepingItsSize) {
     // A screen of 1280 x 800 and, beside it, one that starts further on.
     const QRect screen(0, 0, 1280, 800);

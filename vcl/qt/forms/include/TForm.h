@@ -118,6 +118,9 @@ protected:
 private:
     void FitFrame();
     QMargins FrameMargins() const;
+    // The client area's size in the screen's own pixels, as the windowing
+    // system has it.
+    QSize NativeSize() const;
     // Takes `frame`'s monitor as the window's own, and the scale and size it
     // has now as those it keeps.
     void Settle(const QRect& frame, std::span<const forms::Monitor> monitors);

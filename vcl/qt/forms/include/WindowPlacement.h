@@ -98,6 +98,13 @@ struct LayoutScale {
 // layout ratio is below one, shrinks by it.
 QSize LaidOutSize(const QSize& stored, const LayoutScale& scale);
 
+// Whether a window of `size` device-independent pixels that takes `pixels`
+// of its screen's own is drawn at `ratio`: each side within the rounding of
+// one pixel of the ratio. A size the toolkit gives a window that came to a
+// monitor of another scale, its pixels kept, is at the new one's scale, not
+// at that of the size it keeps.
+bool AtRatio(const QSize& size, const QSize& pixels, double ratio);
+
 // `frame` moved by the least amount that brings it wholly into `area`, its
 // size kept. One larger than the area keeps its top left corner, where the
 // window's title and its first controls are, in the area.
