@@ -62,8 +62,10 @@ refused() {
     else
         xs_click "$first" 2
     fi
-    # Russian groups the bound's thousands with a no-break space.
-    xs_wait_control "tool tip:Вставка не принята: в поле помещается не более 100"$'\u00a0'"000 знаков, а вставлялось больше."
+    # Russian groups the bound's thousands with a no-break space, written
+    # as its UTF-8 bytes: a \u escape is left as it stands where the shell's
+    # locale is not UTF-8 (an empty environment's "C").
+    xs_wait_control "tool tip:Вставка не принята: в поле помещается не более 100"$'\xc2\xa0'"000 знаков, а вставлялось больше."
     xs_expect_text "$first" 12 "$name: the field's text after the refused paste"
     local peak
     peak=$(peak_kib)

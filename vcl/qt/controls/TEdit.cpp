@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolTip>
+#include <QWindow>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -113,6 +114,14 @@ void TEdit::Refuse(std::optional<qsizetype> pasted, bool costlier) {
     }
     QApplication::beep();
     QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+    // The notice lies over the controls below the field, where a click would
+    // only dismiss it: the click goes through to them instead (the tip still
+    // hides at any press).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowType() == Qt::ToolTip && top->isVisible() && top->windowHandle()) {
+            top->windowHandle()->setFlag(Qt::WindowTransparentForInput);
+        }
+    }
 }
 
 void TEdit::PasteWithin(QClipboard::Mode mode) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -86,6 +88,26 @@ TEST(TEditPaste, TakesWhatFitsAndRefusesTheRestWhole) {
                 << QToolTip::text().toStdString();
         }
     }
+    QToolTip::hideText();
+}
+
+// The refusal's notice shows below the field, over the controls there: a
+// click on one of them reaches it, and does not merely dismiss the notice.
+TEST(TEditPaste, ItsRefusalLetsAClickThroughToTheControlsBelow) {
+    TEdit edit;
+    edit.show();
+    edit.setFocus();
+    QGuiApplication::clipboard()->setText(QString(TEdit::LongestPastedText + 1, QLatin1Char('7')));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QWindow* notice = nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowType() == Qt::ToolTip && top->isVisible()) {
+            notice = top->windowHandle();
+        }
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->flags().testFlag(Qt::WindowTransparentForInput));
     QToolTip::hideText();
 }
 
