@@ -107,8 +107,11 @@
 #   xs_offer_clipboard_escaped TEXT
 #                                 the same, with printf's backslash escapes in
 #                                 TEXT, for what a shell word cannot hold (\0)
-#   xs_offer_clipboard_file FILE  the same with the file's bytes, for a text
-#                                 too long for a shell word
+#   xs_offer_clipboard_file FILE [SELECTION]
+#                                 the same with the file's bytes, for a text
+#                                 too long for a shell word; on SELECTION
+#                                 (xclip's name: primary for the middle
+#                                 button's paste) in place of the clipboard
 #   xs_paste_file CONTROL FILE CHARACTERS
 #                                 clicks into the control, replaces its text
 #                                 with the file's by the clipboard (ctrl+a
@@ -650,13 +653,14 @@ xs_offer_clipboard_escaped() {
 }
 
 xs_offer_clipboard_file() {
+    local selection=${2:-clipboard}
     xs_end_clipboard
-    xclip -quiet -i -selection clipboard -t UTF8_STRING <"$1" >/dev/null 2>&1 &
+    xclip -quiet -i -selection "$selection" -t UTF8_STRING <"$1" >/dev/null 2>&1 &
     XS_CLIPBOARD_PID=$!
     # The text itself would take long to read back: the offer of it will do.
     local waited=0
-    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
-        xs_tick waited || xs_fail "cannot set the clipboard"
+    until xclip -o -selection "$selection" -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
+        xs_tick waited || xs_fail "cannot set the $selection selection"
     done
 }
 

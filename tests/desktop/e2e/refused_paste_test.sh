@@ -29,18 +29,6 @@ peak_kib() {
     awk '$1 == "VmHWM:" { print $2 }' "/proc/$XS_PID/status"
 }
 
-# offer_selection FILE: offers the file's bytes as the X selection (the
-# primary one), for the middle button's paste.
-offer_selection() {
-    xclip -quiet -i -selection primary -t UTF8_STRING <"$1" >/dev/null 2>&1 &
-    selection_pid=$!
-    # shellcheck disable=SC2034  # counted by xs_tick, through its name
-    local waited=0
-    until xclip -o -selection primary -t TARGETS 2>/dev/null | grep -q UTF8_STRING; do
-        xs_tick waited || xs_fail "cannot set the X selection"
-    done
-}
-
 # refused NAME FILE LIMIT WAY: pastes FILE into the first field, which holds
 # "12", with the address space limited to LIMIT KiB ("unlimited": none), by
 # WAY: ctrl+v from the clipboard, or the middle button from the selection.
@@ -53,7 +41,7 @@ refused() {
     if [ "$way" = ctrl+v ]; then
         xs_offer_clipboard_file "$file"
     else
-        offer_selection "$file"
+        xs_offer_clipboard_file "$file" primary
     fi
     local before
     before=$(peak_kib)
@@ -72,11 +60,7 @@ refused() {
     printf '%-40s peak %7d KiB before the paste, %7d KiB after\n' "$name" "$before" "$peak"
     ((peak - before <= growth_kib)) ||
         xs_expect "$name: the peak's growth in KiB, at most" "$growth_kib" "$((peak - before))"
-    if [ "$way" = ctrl+v ]; then
-        xs_end_clipboard
-    else
-        xs_end "$selection_pid"
-    fi
+    xs_end_clipboard
     xs_click "$quit"
     xs_wait_exit
     xs_expect "$name: the exit status at Выход" 0 "$XS_STATUS"
