@@ -9,8 +9,12 @@
 # and under the least address space that its start accepts the program
 # lives on, and ends at "Выход" with status 0. A bare Qt field, which reads
 # the whole clipboard, aborts there: the day it no longer does, the
-# toolkit's read may be enough.
-#   refused_paste_test.sh EXECUTABLE BARE_FIELD
+# toolkit's read may be enough. Built with the sanitizers (SANITIZED yes),
+# whose shadow memory no limit of the address space leaves room for and
+# whose red zones and quarantine add to every peak, the program is asked
+# for the refusals alone: the limited rows and the peaks are the plain
+# build's to check.
+#   refused_paste_test.sh EXECUTABLE BARE_FIELD [SANITIZED(yes|no)]
 # shellcheck disable=SC2317  # the case is called through xs_run_case
 set -uo pipefail
 here=$(dirname "$0")
@@ -19,8 +23,9 @@ here=$(dirname "$0")
 # shellcheck source-path=SCRIPTDIR source=../../support/summator.sh
 . "$here/../../support/summator.sh"
 
-executable=${1:?usage: refused_paste_test.sh EXECUTABLE BARE_FIELD}
-bare=${2:?usage: refused_paste_test.sh EXECUTABLE BARE_FIELD}
+executable=${1:?usage: refused_paste_test.sh EXECUTABLE BARE_FIELD [SANITIZED]}
+bare=${2:?usage: refused_paste_test.sh EXECUTABLE BARE_FIELD [SANITIZED]}
+sanitized=${3:-no}
 XS_TIMEOUT=20
 # What a refused paste may add to the program's peak resident memory.
 growth_kib=8192
@@ -58,7 +63,7 @@ refused() {
     local peak
     peak=$(peak_kib)
     printf '%-40s peak %7d KiB before the paste, %7d KiB after\n' "$name" "$before" "$peak"
-    ((peak - before <= growth_kib)) ||
+    [ "$sanitized" = yes ] || ((peak - before <= growth_kib)) ||
         xs_expect "$name: the peak's growth in KiB, at most" "$growth_kib" "$((peak - before))"
     xs_end_clipboard
     xs_click "$quit"
@@ -123,7 +128,7 @@ bus_write() {
     xs_expect_text "$first" 12 "$method: the field's text after the refused write"
     peak=$(peak_kib)
     printf '%-40s peak %7d KiB before the write, %7d KiB after\n' "$method" "$before" "$peak"
-    (((peak - before) * 1024 <= 4 * characters)) ||
+    [ "$sanitized" = yes ] || (((peak - before) * 1024 <= 4 * characters)) ||
         xs_expect "$method: the peak's growth in KiB, at most" $((4 * characters / 1024)) \
             "$((peak - before))"
 }
@@ -144,11 +149,17 @@ rows=(
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r name file limit way <<<"$row"
+    if [ "$sanitized" = yes ] && [ "$limit" != unlimited ]; then
+        printf 'not run under the sanitizers: %s\n' "$name"
+        continue
+    fi
     xs_run_case "$name, by $way: refused unread" refused "$name" "$texts/$file" "$limit" "$way"
 done
 for method in SetTextContents InsertText; do
     xs_run_case "$method of 100 MiB through the bus is refused as it comes" bus_write "$method"
 done
-xs_run_case "the toolkit's fault: a bare field's paste of 100 MiB in 540,000 KiB aborts" \
-    bare_aborts "$texts/100" 540000
+if [ "$sanitized" = no ]; then
+    xs_run_case "the toolkit's fault: a bare field's paste of 100 MiB in 540,000 KiB aborts" \
+        bare_aborts "$texts/100" 540000
+fi
 xs_finish
