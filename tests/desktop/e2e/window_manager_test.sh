@@ -64,7 +64,16 @@ the_error_box_holds_the_window_until_dismissed() {
     start
     xs_click "$equals"
     xs_alert "$title"
-    xs_has_state "$box" active || xs_expect "the box's states" "... active ..." "$XS_STATES"
+    # The window manager activates the box in its own time, later on a busy
+    # machine: the state is waited for.
+    # shellcheck disable=SC2034  # counted by xs_tick, through its name
+    local waited=0
+    until xs_has_state "$box" active; do
+        xs_tick waited || {
+            xs_expect "the box's states" "... active ..." "$XS_STATES"
+            return 1
+        }
+    done
     # Clicks on the window go nowhere while the box is open.
     xs_click "$clear"
     xs_click "$first"
